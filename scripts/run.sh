@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds the programs and starts the launcher.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake -S . -B build -G Ninja >/dev/null
+cmake --build build -j"$(nproc)" --target OSPELT VENTRIK
+exec build/launcher/OSPELT

@@ -1,0 +1,22 @@
+// The generated problems: statements and answers per category and type, solution lines
+// and printer line counts per type (they belong to the category generated last).
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace tutor {
+
+inline constexpr int categoryCount = 10;
+inline constexpr int maxTypes = 5;
+
+struct ProblemSet {
+    // [category 0..10][type 0..5]; category 0 and type 0 unused.
+    std::array<std::array<std::string, maxTypes + 1>, categoryCount + 1> statement;
+    std::array<std::array<std::string, maxTypes + 1>, categoryCount + 1> answer;
+    // [type 0..5][line 0..3]; index 0 unused.
+    std::array<std::array<std::string, 4>, maxTypes + 1> solution;
+    std::array<int, maxTypes + 1> printLines{};
+};
+
+}  // namespace tutor

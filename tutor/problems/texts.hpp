@@ -1,0 +1,25 @@
+// Characters and names that the problem texts are built from. Texts are code page 437 bytes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/values.hpp"
+
+namespace tutor {
+
+inline constexpr std::string_view lineBreak = "\r";   // starts a new row on screen and printer
+inline constexpr std::string_view degreeSign = "\xF8";
+inline constexpr std::string_view squaredSign = "\xFD";
+inline constexpr std::string_view quarterSign = "\xAC";
+
+// First names used in problems, for k = 1 to 10; any other index (11 can be drawn) is empty.
+const std::string& personName(float k);
+
+// The number text of a formula's value, rounded once to single precision.
+inline std::string textOf(common::Wide value) { return common::numberText(common::store(value)); }
+
+// A stored text read back as a number (double precision), as the generators do for answers.
+inline double readBack(const std::string& text) { return common::readNumber(text); }
+
+}  // namespace tutor
