@@ -1,0 +1,9 @@
+#include "common/errors.hpp"
+#include "tutor/problems/generators.hpp"
+
+namespace tutor {
+
+// Not yet written: being built.
+void generateAgeProblems(Operands&, ProblemSet&) { common::raise(common::err::internalError, "not built"); }
+
+}  // namespace tutor
