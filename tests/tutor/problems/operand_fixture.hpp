@@ -1,11 +1,14 @@
 // Hand-set operands for generator tests: values as given, texts made as drawOperands makes them.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <string>
 
 #include "common/values.hpp"
 #include "tutor/problems/operands.hpp"
+#include "tutor/problems/problem_set.hpp"
 
 namespace tutor::testing {
 
@@ -39,6 +42,58 @@ inline Operands makeOperands(const OperandValues& v) {
 // Rows a text takes on the screen: one more than its line breaks.
 inline int screenLines(const std::string& text) {
     return static_cast<int>(std::count(text.begin(), text.end(), '\r')) + 1;
+}
+
+// A problem set whose every cell holds "old" (and printLines -1), to see which cells a
+// generation writes.
+inline ProblemSet oldProblemSet() {
+    ProblemSet set;
+    for (auto& row : set.statement) row.fill("old");
+    for (auto& row : set.answer) row.fill("old");
+    for (auto& row : set.solution) row.fill("old");
+    set.printLines.fill(-1);
+    return set;
+}
+
+// Everything a generator writes for one problem type.
+struct ExpectedProblem {
+    int type;
+    std::string statement, solution1, solution2, solution3, answer;
+    int printLines;
+};
+
+inline void expectProblem(const ProblemSet& set, int category, const ExpectedProblem& e) {
+    SCOPED_TRACE("type " + std::to_string(e.type));
+    EXPECT_EQ(set.statement[category][e.type], e.statement);
+    EXPECT_EQ(set.solution[e.type][1], e.solution1);
+    EXPECT_EQ(set.solution[e.type][2], e.solution2);
+    EXPECT_EQ(set.solution[e.type][3], e.solution3);
+    EXPECT_EQ(set.answer[category][e.type], e.answer);
+    EXPECT_EQ(set.printLines[e.type], e.printLines);
+}
+
+// printLines of every type equals the screen rows of its statement and solution lines.
+inline void expectPrintLinesMatchText(const ProblemSet& set, int category, int typeCount) {
+    for (int t = 1; t <= typeCount; ++t) {
+        int rows = screenLines(set.statement[category][t]);
+        for (int line = 1; line <= 3; ++line) rows += screenLines(set.solution[t][line]);
+        EXPECT_EQ(set.printLines[t], rows) << "type " << t;
+    }
+}
+
+// Cells of other categories, and of types above the category's count, keep "old".
+inline void expectOnlyOwnCellsWritten(const ProblemSet& set, int category, int typeCount) {
+    for (int c = 1; c <= categoryCount; ++c) {
+        for (int t = 1; t <= maxTypes; ++t) {
+            if (c == category && t <= typeCount) continue;
+            EXPECT_EQ(set.statement[c][t], "old") << c << "," << t;
+            EXPECT_EQ(set.answer[c][t], "old") << c << "," << t;
+        }
+    }
+    for (int t = typeCount + 1; t <= maxTypes; ++t) {
+        EXPECT_EQ(set.printLines[t], -1) << t;
+        for (int line = 1; line <= 3; ++line) EXPECT_EQ(set.solution[t][line], "old") << t << "," << line;
+    }
 }
 
 }  // namespace tutor::testing
