@@ -1,0 +1,375 @@
+#include "common/console/console.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "common/errors.hpp"
+#include "common/values.hpp"
+
+namespace common {
+
+namespace {
+
+constexpr size_t maxLineLength = 255;
+constexpr std::uint8_t keyBackspace = 8;
+constexpr std::uint8_t keyReturn = 13;
+
+class ScreenDestination : public Destination {
+public:
+    explicit ScreenDestination(Screen& s) : screen_(s) {}
+    int column() const override { return screen_.cursorColumn(); }
+    void put(std::uint8_t ch) override { screen_.writeChar(ch); }
+    void lineEnd() override { screen_.lineEnd(); }
+    void lineBreak() override { screen_.lineEnd(); }
+
+private:
+    Screen& screen_;
+};
+
+// The printer line is 80 columns: after the 80th character a line end follows at once.
+// Bytes go to the device a line at a time.
+class PrinterDestination : public Destination {
+public:
+    explicit PrinterDestination(Printer& p) : printer_(p) {}
+    int column() const override { return column_; }
+    void put(std::uint8_t ch) override {
+        pending_ += static_cast<char>(ch);
+        if (ch == 12) {  // form feed: a new page, no column taken
+            flush();
+            return;
+        }
+        if (++column_ > 80) lineEnd();
+    }
+    void lineEnd() override {
+        pending_ += "\r\n";
+        column_ = 1;
+        flush();
+    }
+    void lineBreak() override { lineEnd(); }
+    void flush() {
+        if (pending_.empty()) return;
+        std::string bytes;
+        bytes.swap(pending_);
+        printer_.send(bytes);
+    }
+    void reset() {
+        pending_.clear();
+        column_ = 1;
+    }
+
+private:
+    Printer& printer_;
+    std::string pending_;
+    int column_ = 1;
+};
+
+// A file channel: characters as they are, no fitting, CR LF line ends.
+class FileDestination : public Destination {
+public:
+    explicit FileDestination(FileWriter& w) : writer_(w) {}
+    int column() const override { return column_; }
+    bool fits() const override { return false; }
+    void put(std::uint8_t ch) override {
+        char c = static_cast<char>(ch);
+        writer_.write(std::string_view(&c, 1));
+        ++column_;
+    }
+    void lineEnd() override {
+        writer_.write("\r\n");
+        column_ = 1;
+    }
+    void lineBreak() override { put('\r'); }
+
+private:
+    FileWriter& writer_;
+    int column_ = 1;
+};
+
+// The DOS-style match of one part of a name ("*" any run, "?" any one character).
+bool matchesPart(std::string_view pattern, std::string_view text) {
+    if (pattern.empty()) return text.empty();
+    if (pattern[0] == '*') {
+        for (size_t i = 0; i <= text.size(); ++i)
+            if (matchesPart(pattern.substr(1), text.substr(i))) return true;
+        return false;
+    }
+    if (text.empty()) return false;
+    if (pattern[0] != '?' && pattern[0] != text[0]) return false;
+    return matchesPart(pattern.substr(1), text.substr(1));
+}
+
+std::pair<std::string_view, std::string_view> splitName(std::string_view name) {
+    size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos) return {name, {}};
+    return {name.substr(0, dot), name.substr(dot + 1)};
+}
+
+bool matchesPattern(std::string_view pattern, std::string_view name) {
+    auto [pn, pe] = splitName(pattern);
+    auto [nn, ne] = splitName(name);
+    if (pattern.find('.') == std::string_view::npos) return matchesPart(pn, nn) && ne.empty();
+    return matchesPart(pn, nn) && matchesPart(pe, ne);
+}
+
+std::string twoDigits(int v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d", v);
+    return buf;
+}
+
+}  // namespace
+
+struct Console::Channel {
+    // Reading
+    std::string content;
+    size_t position = 0;
+    // Writing
+    std::unique_ptr<FileWriter> writer;
+    std::unique_ptr<FileDestination> out;
+};
+
+Console::Console(Terminal& terminal, Printer& printer, FileSystem& files, Clock& clock)
+    : terminal_(terminal), printerDevice_(printer), files_(files), clock_(clock),
+      display_(std::make_unique<ScreenDestination>(screen_)),
+      printer_(std::make_unique<PrinterDestination>(printer)) {}
+
+Console::~Console() = default;
+
+std::string Console::pollKey() {
+    terminal_.show(screen_);
+    return terminal_.pollKey();
+}
+
+std::string Console::waitKey() {
+    for (;;) {
+        std::string k = pollKey();
+        if (!k.empty()) return k;
+        terminal_.waitForKey();
+    }
+}
+
+std::string Console::inputLine(std::string_view prompt) {
+    for (;;) {
+        printText(*display_, prompt, Ending::None);
+        printText(*display_, "? ", Ending::None);
+        std::string line;
+        std::vector<std::pair<int, int>> cells;  // where each typed character stands
+        for (;;) {
+            std::string k = waitKey();
+            if (k.size() != 1) continue;  // extended keys do nothing here
+            auto c = static_cast<std::uint8_t>(k[0]);
+            if (c == keyReturn) break;
+            if (c == keyBackspace) {
+                if (line.empty()) continue;
+                line.pop_back();
+                auto [r, col] = cells.back();
+                cells.pop_back();
+                screen_.moveCursor(r, col);
+                screen_.writeChar(' ');
+                screen_.moveCursor(r, col);
+                continue;
+            }
+            if (c < 32 || c == 127 || line.size() >= maxLineLength) continue;
+            if (screen_.cursorColumn() > Screen::columns) screen_.lineEnd();
+            cells.emplace_back(screen_.cursorRow(), screen_.cursorColumn());
+            screen_.writeChar(c);
+            line += static_cast<char>(c);
+        }
+        screen_.lineEnd();
+
+        size_t i = line.find_first_not_of(' ');
+        if (i == std::string::npos) return {};
+        std::string item;
+        size_t rest;
+        if (line[i] == '"') {
+            size_t close = line.find('"', i + 1);
+            if (close == std::string::npos) {
+                item = line.substr(i + 1);
+                rest = line.size();
+            } else {
+                item = line.substr(i + 1, close - i - 1);
+                rest = close + 1;
+            }
+        } else {
+            size_t comma = line.find(',', i);
+            rest = comma == std::string::npos ? line.size() : comma;
+            item = line.substr(i, rest - i);
+            item.erase(item.find_last_not_of(' ') + 1);
+        }
+        if (line.find_first_not_of(' ', rest) == std::string::npos) return item;
+        printText(*display_, "Redo from start", Ending::LineEnd);
+    }
+}
+
+void Console::endPrintJob() {
+    auto& p = static_cast<PrinterDestination&>(*printer_);
+    try {
+        p.flush();
+    } catch (...) {
+        p.reset();
+        printerDevice_.endJob();
+        throw;
+    }
+    p.reset();
+    printerDevice_.endJob();
+}
+
+Destination& Console::channel(int number) {
+    if (!isOpen(number) || !channels_[number]->out) raise(err::badFileNumber, "channel not open for output");
+    return *channels_[number]->out;
+}
+
+bool Console::isOpen(int channel) const {
+    return channel >= 1 && channel < static_cast<int>(channels_.size()) && channels_[channel] != nullptr;
+}
+
+void Console::openFile(const std::string& name, std::string_view mode, int channel) {
+    if (channel < 1 || channel >= static_cast<int>(channels_.size())) raise(err::badFileNumber, "channel");
+    if (channels_[channel]) raise(err::fileAlreadyOpen, name);
+    // Files of the current directory only: no separators, no empty names.
+    if (name.empty() || name.find('/') != std::string::npos || name.find('\0') != std::string::npos ||
+        name == "." || name == "..")
+        raise(err::badFileName, name);
+    auto ch = std::make_unique<Channel>();
+    if (mode == "I") {
+        ch->content = files_.readFile(name);
+    } else if (mode == "O") {
+        ch->writer = files_.createFile(name);
+        ch->out = std::make_unique<FileDestination>(*ch->writer);
+    } else {
+        raise(err::badFileMode, std::string(mode));
+    }
+    channels_[channel] = std::move(ch);
+}
+
+namespace {
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+}  // namespace
+
+std::string Console::readText(int number) {
+    if (!isOpen(number) || channels_[number]->writer) raise(err::badFileNumber, "channel not open for input");
+    Channel& ch = *channels_[number];
+    const std::string& s = ch.content;
+    size_t& i = ch.position;
+    while (i < s.size() && (s[i] == ' ' || isLineEnd(s[i]))) ++i;
+    if (i >= s.size()) raise(err::inputPastEnd, "end of file");
+    std::string item;
+    if (s[i] == '"') {
+        size_t close = s.find('"', i + 1);
+        size_t end = close == std::string::npos ? s.size() : close;
+        item = s.substr(i + 1, end - i - 1);
+        i = close == std::string::npos ? s.size() : close + 1;
+        while (i < s.size() && s[i] == ' ') ++i;
+    } else {
+        size_t end = i;
+        while (end < s.size() && s[end] != ',' && !isLineEnd(s[end])) ++end;
+        item = s.substr(i, end - i);
+        i = end;
+    }
+    if (item.size() > maxLineLength) item.resize(maxLineLength);
+    if (i < s.size() && s[i] == ',') ++i;
+    else if (i < s.size() && s[i] == '\r') {
+        ++i;
+        if (i < s.size() && s[i] == '\n') ++i;
+    } else if (i < s.size() && s[i] == '\n') {
+        ++i;
+    }
+    return item;
+}
+
+double Console::readNumberItem(int number) {
+    if (!isOpen(number) || channels_[number]->writer) raise(err::badFileNumber, "channel not open for input");
+    Channel& ch = *channels_[number];
+    const std::string& s = ch.content;
+    size_t& i = ch.position;
+    while (i < s.size() && (s[i] == ' ' || isLineEnd(s[i]))) ++i;
+    if (i >= s.size()) raise(err::inputPastEnd, "end of file");
+    size_t end = i;
+    while (end < s.size() && s[end] != ' ' && s[end] != ',' && !isLineEnd(s[end])) ++end;
+    double value = readNumber(std::string_view(s).substr(i, end - i));
+    // The rest of the number's line is skipped.
+    i = end;
+    while (i < s.size() && !isLineEnd(s[i])) ++i;
+    if (i < s.size() && s[i] == '\r') ++i;
+    if (i < s.size() && s[i] == '\n') ++i;
+    return value;
+}
+
+void Console::closeFile(int number) {
+    if (!isOpen(number)) return;
+    auto ch = std::move(channels_[number]);
+    if (ch->writer) ch->writer->commit();
+}
+
+void Console::abandonFile(int number) {
+    if (isOpen(number)) channels_[number].reset();
+}
+
+void Console::closeAll() {
+    for (int c = 1; c < static_cast<int>(channels_.size()); ++c) closeFile(c);
+}
+
+void Console::listFiles(std::string_view pattern) {
+    print(files_.currentDirectory());
+    std::vector<DirectoryEntry> matches;
+    for (auto& e : files_.listDirectory()) {
+        if (e.name.empty() || e.name[0] == '.') continue;
+        if (matchesPattern(pattern, e.name)) matches.push_back(std::move(e));
+    }
+    if (matches.empty()) raise(err::fileNotFound, std::string(pattern));
+
+    constexpr int slot = 18;
+    for (const auto& e : matches) {
+        auto [name, ext] = splitName(e.name);
+        std::string text(name);
+        if (name.size() <= 8 && ext.size() <= 3) {
+            text.resize(8, ' ');
+            std::string extension = ext.empty() && e.name.find('.') == std::string::npos ? "" : "." + std::string(ext);
+            extension.resize(4, ' ');
+            text += extension;
+        } else {
+            // A long name is shown whole, in as many 18-column slots as it needs.
+            text = e.name + ' ';
+            size_t width = (text.size() + 6 + slot - 1) / slot * slot;
+            text.resize(width - 6, ' ');
+        }
+        text += e.isDirectory ? "<DIR> " : "      ";
+        if (screen_.cursorColumn() != 1 && static_cast<int>(text.size()) > 81 - screen_.cursorColumn())
+            screen_.lineEnd();
+        printText(*display_, text, Ending::None);
+        if (screen_.cursorColumn() + slot > 81) screen_.lineEnd();
+    }
+    if (screen_.cursorColumn() != 1) screen_.lineEnd();
+    print(numberTextDouble(files_.freeBytes()) + " ", Ending::None);
+    print("Bytes free", Ending::None);
+}
+
+std::string Console::dateText() {
+    ClockReading t = clock_.now();
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", t.month, t.day, t.year);
+    return buf;
+}
+
+std::string Console::timeText() {
+    ClockReading t = clock_.now();
+    int h = t.hour, m = t.minute, s = t.second;
+    if (t.microsecond / 10000 >= 50) {
+        if (++s == 60) {
+            s = 0;
+            if (++m == 60) {
+                m = 0;
+                ++h;  // may reach 24: the carry is not wrapped
+            }
+        }
+    }
+    return twoDigits(h) + ":" + twoDigits(m) + ":" + twoDigits(s);
+}
+
+void Console::endProgram() {
+    closeAll();
+    throw ProgramEnd{};
+}
+
+}  // namespace common

@@ -1,0 +1,102 @@
+// The console: the one component through which a program uses the screen, keyboard,
+// line input, printer, files, directory listing and clock.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/console/devices.hpp"
+#include "common/console/print_rules.hpp"
+#include "common/console/screen.hpp"
+
+namespace common {
+
+// Thrown by endProgram; the program's main returns when it arrives.
+struct ProgramEnd {};
+
+class Console {
+public:
+    Console(Terminal& terminal, Printer& printer, FileSystem& files, Clock& clock);
+    ~Console();
+
+    Screen& screen() { return screen_; }
+    const Screen& screen() const { return screen_; }
+
+    // Colours: normal is 7 on 0; reverse is 0 on 7 and also sets the border to 7.
+    void setColors(int fg, int bg) { screen_.setColors(fg, bg); }
+    void setColors(int fg, int bg, int border) { screen_.setColors(fg, bg, border); }
+    void normal() { screen_.setColors(7, 0); }
+    void reverse() { screen_.setColors(0, 7, 7); }
+    void moveCursor(int row, int column) { screen_.moveCursor(row, column); }
+    void clearScreen() { screen_.clearScreen(); }
+    void setViewport(int top, int bottom) { screen_.setViewport(top, bottom); }
+    void clearViewport() { screen_.clearViewport(); }
+
+    // Destinations of the print operations.
+    Destination& display() { return *display_; }
+    Destination& printer() { return *printer_; }
+    Destination& channel(int number);  // an open file channel (52 when not open)
+
+    // Printing to the screen, the common case.
+    void print(std::string_view text, Ending ending = Ending::LineEnd) {
+        printText(*display_, text, ending);
+    }
+    void printAt(int row, int column, std::string_view text, Ending ending = Ending::LineEnd) {
+        moveCursor(row, column);
+        print(text, ending);
+    }
+    void printNumber(float value, Ending ending = Ending::None) {
+        common::printNumber(*display_, value, ending);
+    }
+    void tab(int column) { tabTo(*display_, column); }
+
+    // The next key text, or the empty text; never waits.
+    std::string pollKey();
+    // Waits for a key without spinning and returns its text.
+    std::string waitKey();
+    // The prompt and "? ", one typed line, read as one text item.
+    std::string inputLine(std::string_view prompt);
+
+    // Ends the current print job (the end of a print operation, or the error trap).
+    void endPrintJob();
+
+    // Files of the current directory on small numbered channels. Mode "I" reads an existing
+    // file, "O" writes a new one, which replaces an old one of that name when it is closed.
+    void openFile(const std::string& name, std::string_view mode, int channel);
+    std::string readText(int channel);
+    double readNumberItem(int channel);
+    // Closing a channel that is not open does nothing.
+    void closeFile(int channel);
+    // Drops every channel; a file being written is abandoned and the old one kept.
+    void abandonFile(int channel);
+    void closeAll();
+    bool isOpen(int channel) const;
+
+    // Prints the current directory, the matching entries and the free space at the cursor.
+    void listFiles(std::string_view pattern);
+
+    std::string dateText();
+    std::string timeText();
+
+    // Closes all files and ends the program (throws ProgramEnd).
+    [[noreturn]] void endProgram();
+
+    Terminal& terminal() { return terminal_; }
+
+private:
+    struct Channel;
+
+    Terminal& terminal_;
+    Printer& printerDevice_;
+    FileSystem& files_;
+    Clock& clock_;
+    Screen screen_;
+    std::unique_ptr<Destination> display_;
+    std::unique_ptr<Destination> printer_;
+    std::array<std::unique_ptr<Channel>, 16> channels_;
+};
+
+}  // namespace common

@@ -1,0 +1,82 @@
+// The small interfaces behind which the console reaches the outside world: the terminal
+// (display and keyboard), the printer, the file system and the clock. Real devices live
+// in common/devices/; tests use the headless ones in common/console/headless.hpp.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace common {
+
+class Screen;
+
+class Terminal {
+public:
+    virtual ~Terminal() = default;
+    // Brings the display up to date with the screen (only what changed is sent).
+    virtual void show(const Screen& screen) = 0;
+    // The next key text, or the empty text when none is waiting. Never blocks.
+    // An ordinary key is one character; an extended key is character 0 and its scan code.
+    virtual std::string pollKey() = 0;
+    // Sleeps until a key is waiting (or another event needs attention). Uses no CPU.
+    virtual void waitForKey() = 0;
+    // Gives the real terminal back (before another program starts, or at the end).
+    virtual void release() {}
+};
+
+// A line printer. Bytes are code page 437 with CR LF line ends and form feeds.
+class Printer {
+public:
+    virtual ~Printer() = default;
+    // Sends bytes of the current print job, opening the job when none is open.
+    // Raises 24, 25 or 27 when the printer fails.
+    virtual void send(std::string_view bytes) = 0;
+    // Ends the current print job, handing over what was sent; nothing when none is open.
+    virtual void endJob() = 0;
+};
+
+struct DirectoryEntry {
+    std::string name;
+    bool isDirectory = false;
+};
+
+class FileWriter {
+public:
+    virtual ~FileWriter() = default;
+    virtual void write(std::string_view bytes) = 0;
+    // Puts the complete file in place of any old one. Raises the file error numbers.
+    virtual void commit() = 0;
+};
+
+// The current directory's files.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+    // The whole content of a file (raises the file error numbers, 53 when missing).
+    virtual std::string readFile(const std::string& name) = 0;
+    // Starts writing a file. Nothing replaces an existing file of that name until
+    // commit(); a writer dropped before it leaves no trace. Raises the file error numbers.
+    virtual std::unique_ptr<class FileWriter> createFile(const std::string& name) = 0;
+    // The current directory's path, as shown above a listing.
+    virtual std::string currentDirectory() = 0;
+    // Entries of the current directory, in the order the system gives them.
+    virtual std::vector<DirectoryEntry> listDirectory() = 0;
+    // Free space of the disk holding the current directory, in bytes.
+    virtual double freeBytes() = 0;
+};
+
+struct ClockReading {
+    int year = 2000, month = 1, day = 1;
+    int hour = 0, minute = 0, second = 0, microsecond = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual ClockReading now() = 0;
+};
+
+}  // namespace common

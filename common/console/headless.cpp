@@ -1,0 +1,78 @@
+#include "common/console/headless.hpp"
+
+#include <algorithm>
+
+#include "common/errors.hpp"
+
+namespace common {
+
+std::string ScriptedTerminal::pollKey() {
+    if (keys_.empty()) return {};
+    std::string k = std::move(keys_.front());
+    keys_.pop_front();
+    return k;
+}
+
+void ScriptedTerminal::waitForKey() {
+    if (keys_.empty()) throw KeysExhausted{};
+}
+
+void ScriptedTerminal::type(std::string_view text) {
+    for (char c : text) keys_.emplace_back(1, c);
+}
+
+void CapturePrinter::send(std::string_view bytes) {
+    if (failWith != 0) raise(failWith, "printer");
+    open = true;
+    current.append(bytes);
+}
+
+void CapturePrinter::endJob() {
+    if (!open) return;
+    jobs.push_back(std::move(current));
+    current.clear();
+    open = false;
+}
+
+std::string CapturePrinter::all() const {
+    std::string s;
+    for (const auto& j : jobs) s += j;
+    return s + current;
+}
+
+std::string MemoryFileSystem::readFile(const std::string& name) {
+    auto it = files.find(name);
+    if (it == files.end()) raise(err::fileNotFound, name);
+    return it->second;
+}
+
+namespace {
+class MemoryWriter : public FileWriter {
+public:
+    MemoryWriter(MemoryFileSystem& fs, std::string name) : fs_(fs), name_(std::move(name)) {}
+    void write(std::string_view bytes) override { content_.append(bytes); }
+    void commit() override {
+        if (fs_.failCommitWith != 0) raise(fs_.failCommitWith, name_);
+        fs_.files[name_] = content_;
+    }
+
+private:
+    MemoryFileSystem& fs_;
+    std::string name_;
+    std::string content_;
+};
+}  // namespace
+
+std::unique_ptr<FileWriter> MemoryFileSystem::createFile(const std::string& name) {
+    if (failCreateWith != 0) raise(failCreateWith, name);
+    return std::make_unique<MemoryWriter>(*this, name);
+}
+
+std::vector<DirectoryEntry> MemoryFileSystem::listDirectory() {
+    std::vector<DirectoryEntry> out;
+    for (const auto& d : directories) out.push_back({d, true});
+    for (const auto& [name, content] : files) out.push_back({name, false});
+    return out;
+}
+
+}  // namespace common
