@@ -1,9 +1,106 @@
-#include "common/errors.hpp"
+// INVESTMENT: simple interest for one year on two sums at two rates.
 #include "tutor/problems/generators.hpp"
+#include "tutor/problems/generators/text_lines.hpp"
+#include "tutor/problems/texts.hpp"
 
 namespace tutor {
 
-// Not yet written: being built.
-void generateInvestmentProblems(Operands&, ProblemSet&) { common::raise(common::err::internalError, "not built"); }
+namespace {
+
+constexpr int category = 7;
+
+using common::numberText;
+using common::store;
+using common::Wide;
+
+// Some money at rate A and an additional sum at rate B; the money (D, now in hundreds) is the answer.
+void buildSomeAndAdditional(Operands& op, ProblemSet& set) {
+    const float extra = store(Wide{op.M2} * 10);
+    op.D = store(Wide{op.D} * 100);
+    op.textD = numberText(op.D);
+    const float interest = store(Wide{op.A} * op.D / 100 + (Wide{op.D} + extra) * op.B / 100);
+    const std::string textExtra = numberText(extra);
+    const std::string textInterest = numberText(interest);
+
+    set.printLines[1] = 11;
+    set.statement[category][1] = joinLines({
+        " " + personName(op.K1) + " invested some money at " + op.textA + "% and an additional $" + textExtra,
+        "          at " + op.textB + "%. How much was invested at " + op.textA + "% if the interest ",
+        "                   in one year totaled $" + textInterest + " ?",
+    });
+    set.answer[category][1] = op.textD;
+
+    const std::string textRateA = textOf(Wide{op.A} / 100);
+    const std::string textRateB = textOf(Wide{op.B} / 100);
+    const std::string textExtraInterest = textOf(Wide{op.B} * extra / 100);
+    const std::string textRateSum = textOf(Wide{op.A} / 100 + Wide{op.B} / 100);
+
+    set.solution[1][1] = joinLines({
+        "  LET X = Part of the money invested and LET X + " + textExtra + " = the rest invested",
+        "     making sure when using percents we convert them to decimal correctly",
+    });
+    set.solution[1][2] = joinLines({
+        "                SOME MONEY  + ADDITIONAL MONEY          and then we",
+        "   AMOUNT         X           X  + " + textExtra + "         multiply the two interests",
+        "  INTEREST       " + op.textA + "%            " + op.textB + "%         and add them to equal $" +
+            textInterest,
+    });
+    set.solution[1][3] = joinLines({
+        "  Giving the equation " + textRateA + "X   +  " + textRateB + "( X + " + textExtra + " )  =  " + textInterest,
+        "   and then clear parentheses  " + textRateA + "X  +  " + textRateB + "X  +  " + textExtraInterest + "  =  " +
+            textInterest,
+        " then combine like terms   " + textRateSum + "X   +  " + textExtraInterest + "   =    " + textInterest +
+            " and solve for X",
+    });
+}
+
+// A total split into a part at rate C and the rest at rate F; the part (B in hundreds) is the answer.
+void buildPartAndRest(Operands& op, ProblemSet& set) {
+    if (op.C == op.F) {
+        op.C = store(Wide{op.C} + 1);
+        op.textC = numberText(op.C);
+    }
+    const float sum = store(Wide{op.B} * 100 + Wide{op.E} * 100);
+    const float interest = store(Wide{op.F} * 100 * op.E / 100 + (sum - Wide{op.E} * 100) * op.C / 100);
+    const std::string textSum = numberText(sum);
+    const std::string textInterest = numberText(interest);
+
+    set.printLines[2] = 10;
+    set.statement[category][2] = joinLines({
+        " Part of $" + textSum + " was invested at " + op.textC + "% and the rest at " + op.textF + "%. If the total",
+        "        interest last year was $" + textInterest + " then what was invested at " + op.textC + "% ?",
+    });
+    set.answer[category][2] = textOf(Wide{op.B} * 100);
+
+    const std::string textRateC = textOf(Wide{op.C} / 100);
+    const std::string textRateF = textOf(Wide{op.F} / 100);
+    const std::string textSumInterest = textOf(Wide{op.F} * sum / 100);
+    const std::string textRateDifference = textOf(Wide{op.C} / 100 - Wide{op.F} / 100);
+
+    set.solution[2][1] = joinLines({
+        "      LET X = part  and " + textSum + " - X  = the rest  keeping in mind",
+        "      interest earned on PART + interest earned on REST = TOTAL INTEREST",
+    });
+    set.solution[2][2] = joinLines({
+        "               PART    +      REST                 and then we",
+        "       AMOUNT         X           " + textSum + " - X         multiply the two interests",
+        "      INTEREST     " + op.textC + "%              " + op.textF + "%           and add them to equal $" +
+            textInterest,
+    });
+    set.solution[2][3] = joinLines({
+        "  Giving the equation " + textRateC + "X   +  " + textRateF + "( " + textSum + "  - X )  =  " + textInterest,
+        "  then clear parentheses " + textRateC + "X   +  " + textSumInterest + "  -  " + textRateF + "X   =  " +
+            textInterest,
+        "  then combine like terms  " + textRateDifference + "X   +  " + textSumInterest + "   =  " + textInterest +
+            " and solve for X",
+    });
+}
+
+}  // namespace
+
+void generateInvestmentProblems(Operands& op, ProblemSet& set) {
+    buildSomeAndAdditional(op, set);
+    buildPartAndRest(op, set);
+}
 
 }  // namespace tutor
