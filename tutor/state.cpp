@@ -1,0 +1,85 @@
+#include "tutor/state.hpp"
+
+#include "tutor/problems/generators.hpp"
+
+namespace tutor {
+
+const std::string& CategoryTable::categoryName(int k) const {
+    static const std::array<std::string, categoryCount + 1> names = {
+        " No problem so far", " NUMBER PROBLEMS",  " AGE PROBLEMS",     " GEOMETRY PROBLEMS",
+        " MOTION PROBLEMS",   " MIXTURE PROBLEMS", " COIN PROBLEMS",    " INVESTMENT PROBLEMS",
+        " PERCENT PROBLEMS",  " WORK PROBLEMS",    " LEVER PROBLEMS"};
+    static const std::string empty;
+    if (k < 0 || k > categoryCount) return empty;
+    return names[static_cast<size_t>(k)];
+}
+
+const std::string& triesMessage(int k) {
+    static const std::array<std::string, 4> messages = {"", " You have three more tries. ",
+                                                        " That leaves two tries. ", " This is your last try. "};
+    static const std::string empty;
+    if (k < 1 || k > 3) return empty;
+    return messages[static_cast<size_t>(k)];
+}
+
+namespace {
+
+void fillMenus(MenuTable& m) {
+    m.sectionLabel = {"", "  FILE    ", "PARAMETERS", " CONCEPTS ", " EXAMPLE  ", "   WORK   "};
+    m.menuTitle = {"   MAIN MENU", "   FILE MENU", "PARAMETERS MENU", "   ABOUT MENU", " EXAMPLES MENU",
+                   "   WORK  MENU"};
+    m.itemCount = {5, 5, 5, 10, 10, 10};
+    const std::array<std::array<const char*, 5>, 3> shortMenus = {{
+        {"FILE SECTION", "PARAMETERS SECTION", "KEY CONCEPTS OF ZAROVA DAVAZOVE",
+         "STUDY EXAMPLES OF ZAROVA DAVAZOVE", "WORK EXAMPLES OF ZAROVA DAVAZOVE"},
+        {"SCORES  -  SCREEN", "SCORES  -  PRINTER", "DISK SCORES - INPUT", "DISK SCORES - OUTPUT",
+         "MAKE WORKSHEET"},
+        {"CHANGE THE # SEED", "CHANGE + OR - (INTEGERS)", "CHANGE THE POWER OF TEN", "CHANGE NAME",
+         "CHANGE ALL THE ABOVE"},
+    }};
+    for (size_t menu = 0; menu < 3; ++menu)
+        for (size_t i = 0; i < 5; ++i) m.itemLabel[menu][i + 1] = shortMenus[menu][i];
+    const std::array<std::array<const char*, 10>, 3> areaMenus = {{
+        {"KEY CONCEPT - NUMBER    ", "KEY CONCEPT - AGE       ", "KEY CONCEPT - GEOMETRY ",
+         "KEY CONCEPT - MOTION    ", "KEY CONCEPT - MIXTURE   ", "KEY CONCEPT - COIN      ",
+         "KEY CONCEPT - INVESTMENT", "KEY CONCEPT - PERCENT   ", "KEY CONCEPT - WORK      ",
+         "KEY CONCEPT - LEVER     "},
+        {"Study examples of NUMBER    ", "Study examples of AGE       ", "Study examples of GEOMETRY  ",
+         "Study examples of MOTION    ", "Study examples of MIXTURE   ", "Study examples of COIN      ",
+         "Study examples of INVESTMENT", "Study examples of PERCENT   ", "Study examples of WORK      ",
+         "Study examples of LEVER    "},
+        {"Work examples of NUMBER    ", "Work examples of AGE       ", "Work examples of GEOMETRY  ",
+         "Work examples of MOTION    ", "Work examples of MIXTURE   ", "Work examples of COIN      ",
+         "Work examples of INVESTMENT", "Work examples of PERCENT   ", "Work examples of WORK      ",
+         "Work examples of LEVER    "},
+    }};
+    for (size_t menu = 0; menu < 3; ++menu)
+        for (size_t i = 0; i < 10; ++i) m.itemLabel[menu + 3][i + 1] = areaMenus[menu][i];
+}
+
+}  // namespace
+
+void fillTables(Tutor& t) {
+    t.categories.typeCount = {0, 5, 3, 5, 2, 2, 3, 2, 3, 3, 2};
+    t.strings.underscoreRule.assign(79, '_');
+    t.messages(2) = "       Press RETURN to continue";
+    t.messages(3) = " TYPE  1  to change it    -   PRESS ENTER to continue";
+    t.messages(5) = "                 Press the NUMBER of your choice.";
+    t.settings.numberSeed = 10;
+    t.settings.signMode = 0;
+    t.strings.blankRow.assign(77, ' ');
+    t.strings.doubleRule.assign(79, '\xCD');
+    t.strings.sunRule.assign(79, '\x0F');
+    fillMenus(t.menus);
+}
+
+void composeStudyPrompt(Tutor& t) {
+    t.messages(4) = "   Study this example " + t.settings.promptName + " to see the strategies in" +
+                    t.strings.lineBreak + "doing this type of problem. Take NOTES!! Press ENTER to go on.";
+}
+
+void generateProblemSet(Tutor& t) {
+    generateProblemSet(t.counters.currentCategory, t.settings, t.random, t.operands, t.problems);
+}
+
+}  // namespace tutor

@@ -1,0 +1,107 @@
+// The tutor's state: the records and fixed tables that live for the whole run, and the
+// Tutor that holds them together with the console, the random source and the problems.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "common/console/console.hpp"
+#include "common/values.hpp"
+#include "tutor/problems/operands.hpp"
+#include "tutor/problems/problem_set.hpp"
+
+namespace tutor {
+
+// The student's choices. The number settings are those the operands are drawn under.
+struct TutorSettings : NumberSettings {
+    std::string firstName;   // as last typed, or taken from a loaded score file
+    std::string promptName;  // used in prompts and praise; set only by the name entry
+    std::string lastName;
+    std::string fullName;    // shown on the summary, in reports and score files
+};
+
+struct TutorCounters {
+    float problemNumber = 0;   // work problems started
+    float totalTries = 0;      // answers typed in work problems
+    float correctCount = 0;
+    float incorrectCount = 0;
+    float percentCorrect = 0;
+    int menuItem = 0;          // the highlighted item of the menu in use; the choice after RETURN
+    int lastSection = 0;       // main-menu item chosen last, 1 to 5
+    int currentCategory = 0;   // 1 to 10; 11 after the category loops of the reports
+    int currentType = 0;
+};
+
+struct ScoreTable {
+    // [category 0..10][type 0..5]
+    std::array<std::array<float, maxTypes + 1>, categoryCount + 1> rightCount{};
+    std::array<std::array<float, maxTypes + 1>, categoryCount + 1> wrongCount{};
+    std::array<std::array<float, maxTypes + 1>, categoryCount + 1> percentRight{};
+    std::string scoreDate;
+    std::string scoreTime;
+};
+
+struct CategoryTable {
+    std::array<int, categoryCount + 1> typeCount{0, 5, 3, 5, 2, 2, 3, 2, 3, 3, 2};
+    // " NUMBER PROBLEMS" and the rest; an index outside 0 to 10 reads as the empty name.
+    const std::string& categoryName(int k) const;
+};
+
+inline constexpr int menuCount = 6;  // 0 the main menu, 1 to 5 the section sub-menus
+inline constexpr int maxMenuItems = 10;
+
+struct MenuTable {
+    std::array<std::string, menuCount> menuTitle;
+    std::array<int, menuCount> itemCount{};
+    // [menu][item 0..11]; items past the count are empty.
+    std::array<std::array<std::string, maxMenuItems + 2>, menuCount> itemLabel;
+    std::array<std::string, 6> sectionLabel;  // 0 is empty
+};
+
+struct MessageTable {
+    std::array<std::string, 6> text;  // 1 to 5
+    std::string& operator()(int k) { return text[static_cast<size_t>(k)]; }
+    const std::string& operator()(int k) const { return text[static_cast<size_t>(k)]; }
+};
+
+struct ScreenStrings {
+    std::string lineBreak = "\r";
+    std::string underscoreRule;  // 79 underscores
+    std::string doubleRule;      // 79 of character 205
+    std::string sunRule;         // 79 of character 15
+    std::string blankRow;        // 77 blanks
+};
+
+// The tries messages, 1 to 3.
+const std::string& triesMessage(int k);
+
+struct Tutor {
+    explicit Tutor(common::Console& c) : console(c) {}
+
+    common::Console& console;
+    common::RandomSource random;
+    TutorSettings settings;
+    TutorCounters counters;
+    ScoreTable scores;
+    CategoryTable categories;
+    MenuTable menus;
+    MessageTable messages;
+    ScreenStrings strings;
+    Operands operands;
+    ProblemSet problems;
+    // The printed-problem page line count of the run.
+    int pageLineCount = 0;
+    // The key text of the last RETURN-or-1 wait.
+    std::string key;
+};
+
+// Steps 3 to 9 and 11 of the start-up: every table and default, showing nothing.
+void fillTables(Tutor& t);
+
+// Rebuilds the study prompt from the current prompt name.
+void composeStudyPrompt(Tutor& t);
+
+// generateProblemSet for the current category under the student's settings.
+void generateProblemSet(Tutor& t);
+
+}  // namespace tutor
