@@ -1,9 +1,125 @@
-#include "common/errors.hpp"
+// PERCENT: time to earn an interest, selling price with profit and overhead, percent of decrease.
 #include "tutor/problems/generators.hpp"
+#include "tutor/problems/generators/text_lines.hpp"
+#include "tutor/problems/texts.hpp"
 
 namespace tutor {
 
-// Not yet written: being built.
-void generatePercentProblems(Operands&, ProblemSet&) { common::raise(common::err::internalError, "not built"); }
+namespace {
+
+constexpr int category = 8;
+
+using common::divide;
+using common::floorOf;
+using common::numberText;
+using common::store;
+using common::Wide;
+
+// Time for a principal of M1 * M2 dollars to earn its interest at A%; the time B is the answer.
+void buildInterestTime(const Operands& op, ProblemSet& set) {
+    const float principal = store(Wide{op.M1} * op.M2);
+    const float interest = store(Wide{op.M1} * op.M2 * op.B * op.A / 100);
+    const std::string textPrincipal = numberText(principal);
+    const std::string textInterest = numberText(interest);
+
+    set.printLines[1] = 8;
+    set.statement[category][1] = joinLines({
+        " How long will it take for $" + textPrincipal + " to produce $" + textInterest + " if the ",
+        "              interest rate is " + op.textA + "% ?",
+    });
+    set.answer[category][1] = op.textB;
+
+    const std::string textRate = textOf(Wide{op.A} / 100);
+    const std::string textYearly = textOf(Wide{principal} * op.A / 100);
+
+    set.solution[1][1] = joinLines({
+        "LET X = the Time in the interest formula   i=prt   where you substitute",
+        "                       the given values in the problem for i, p and r",
+    });
+    set.solution[1][2] = joinLines({
+        " when you replace the values for the (Interest)=(Principal)(Rate)time",
+        "            you would get this  -            " + textInterest + "  =   ( " + textPrincipal + " )(" + textRate +
+            ")( X)",
+    });
+    set.solution[1][3] = joinLines({
+        "  You should multiply correctly and then divide to find X",
+        "                                " + textInterest + "   =   " + textYearly + "X",
+    });
+}
+
+// Selling price when profit B% and overhead D% are parts of that price; the price to the cent.
+void buildSellingPrice(const Operands& op, ProblemSet& set) {
+    const float cost = store(Wide{op.M1} * op.M2 / 100);
+    const std::string textCost = numberText(cost);
+
+    set.printLines[2] = 12;
+    set.statement[category][2] = joinLines({
+        " What is the selling price of an article of clothing for a merchant",
+        "         if the wholesale cost is $" + textCost + " and the profit is to be " + op.textB + "% of the",
+        "           selling price and the overhead is " + op.textD + "% of the selling price.",
+        "            Round your answer to the nearest cent - do not type in the $",
+    });
+    // B + D = 100 leaves nothing of the price to cover the cost: no price exists.
+    const Wide share = Wide{100} - op.B - op.D;
+    set.answer[category][2] = textOf(floorOf(divide(100, share) * cost * 100 + 0.5L) / 100);
+
+    const std::string textProfitRate = textOf(Wide{op.B} / 100);
+    const std::string textOverheadRate = textOf(Wide{op.D} / 100);
+    const std::string textCombinedRate = textOf((Wide{op.B} + op.D) / 100);
+    const std::string textRemainder = textOf(1 - (Wide{op.B} + op.D) / 100);
+
+    set.solution[2][1] = joinLines({
+        "LET X = the selling price - which is wholesale cost + profit + overhead",
+        "    and remember to correctly convert the percents to decimal fractions",
+    });
+    set.solution[2][2] = joinLines({
+        "            SELLING PRICE  =  WHOLESALE +  PROFIT  +  OVERHEAD",
+        "          So we get    X    =  $" + textCost + "    +   " + textProfitRate + "X  +  " + textOverheadRate + "X",
+    });
+    set.solution[2][3] = joinLines({
+        " Then we combine like terms on the right of the equal sign and solve for X",
+        "                     X     =     $" + textCost + "     +   " + textCombinedRate + "X",
+        "                    1.00X - " + textCombinedRate + "X    =      $" + textCost,
+        "                           " + textRemainder + "X    =     $" + textCost,
+    });
+}
+
+// Percent of decrease from A * 200 workers to B * 200; A and B keep the scaled counts.
+void buildPercentDecrease(Operands& op, ProblemSet& set) {
+    op.A = store(Wide{op.A} * 200);
+    op.B = store(Wide{op.B} * 200);
+    op.textA = numberText(op.A);
+    op.textB = numberText(op.B);
+    const float change = store(Wide{op.A} - op.B);
+    const std::string textChange = numberText(change);
+
+    set.printLines[3] = 9;
+    // The second line has no break before the rounding instruction; it wraps on its own.
+    set.statement[category][3] = joinLines({
+        " The number of workers at the plant went from " + op.textA + " in 1960 to " + op.textB,
+        std::string("           in 1980. What was the percent of ") + "decrease" + " for this change?" +
+            "                   Do not type in the % - round the answer to the nearest tenth",
+    });
+    set.answer[category][3] = textOf(floorOf(divide(Wide{change} * 1000, op.A) + 0.5L) / 10);
+
+    set.solution[3][1] = joinLines({
+        "You should use two equal ratios - one showing the change number over the",
+        "     total and the 2nd ratio the percent # ( LET X = the Percent # ) over 100",
+    });
+    set.solution[3][2] = joinLines({
+        " The change   " + textChange + "               X             then you would solve",
+        "            ---------    =    ---------         by doing cross products",
+        "      Total   " + op.textA + "             100          and solve correctly for X",
+    });
+    set.solution[3][3] = "               giving the equation " + op.textA + " * X  =  " + textChange + " *  100";
+}
+
+}  // namespace
+
+void generatePercentProblems(Operands& op, ProblemSet& set) {
+    buildInterestTime(op, set);
+    buildSellingPrice(op, set);
+    buildPercentDecrease(op, set);
+}
 
 }  // namespace tutor
