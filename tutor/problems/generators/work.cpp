@@ -1,9 +1,121 @@
-#include "common/errors.hpp"
+// WORK: two people on one job, one of them starting early, and the haul of two trucks.
 #include "tutor/problems/generators.hpp"
+#include "tutor/problems/generators/text_lines.hpp"
+#include "tutor/problems/texts.hpp"
 
 namespace tutor {
 
-// Not yet written: being built.
-void generateWorkProblems(Operands&, ProblemSet&) { common::raise(common::err::internalError, "not built"); }
+namespace {
+
+constexpr int category = 9;
+
+using common::divide;
+using common::floorOf;
+using common::numberText;
+using common::store;
+using common::Wide;
+
+Wide toTenth(Wide x) { return floorOf(x * 10 + 0.5L) / 10; }
+
+// Name K1 does the job in A hours, name K2 in B hours; the time together to the tenth.
+void buildTogether(const Operands& op, ProblemSet& set) {
+    const std::string& first = personName(op.K1);
+    const std::string& second = personName(op.K2);
+
+    set.printLines[1] = 10;
+    set.statement[category][1] = joinLines({
+        " " + first + " can do a job in " + op.textA + " hours and " + second + " can do it in " + op.textB + " hours.",
+        "           How long will it take both to do the job, to the nearest tenth.",
+    });
+    set.answer[category][1] = textOf(toTenth(divide(op.A, Wide{op.B} + op.A) * op.B));
+
+    const std::string textProduct = textOf(Wide{op.A} * op.B);
+
+    set.solution[1][1] = joinLines({
+        " LET X = the work together for both " + first + " and " + second,
+        "                 and place that as the numerator of the fractions",
+    });
+    set.solution[1][2] = joinLines({
+        "    WORK TOGETHER   X               X            making the sum of",
+        "                -------     +    ------  =  1  the two fractions equal",
+        "    WORK ALONE     " + op.textA + "              " + op.textB + "           to ONE - the whole job",
+    });
+    set.solution[1][3] = joinLines({
+        " Multiply each term on both sides of the equal sign by the LCM (" + op.textA + ")(" + op.textB + ")",
+        "         giving the equation   " + op.textB + "X  +  " + op.textA + "X  =  " + textProduct,
+        "   and now you would combine like terms and solve for   X",
+    });
+}
+
+// Name K1 digs alone in M2 hours and works C hours before K2 (B hours alone) joins in.
+void buildEarlyStart(const Operands& op, ProblemSet& set) {
+    const std::string& first = personName(op.K1);
+    const std::string& second = personName(op.K2);
+
+    set.printLines[2] = 10;
+    set.statement[category][2] = joinLines({
+        " " + first + " can dig a trench in " + op.textM2 + " hours and " + second + " can do it in " + op.textB,
+        "           hours. After " + first + " has worked for " + op.textC + " hours " + second + " joins in. How",
+        "           long will it take them both? Round your answer to the nearest tenth.",
+    });
+    // From (X + C) / M2 + X / B = 1.
+    const Wide together = divide(Wide{op.M2} * op.B - Wide{op.C} * op.B, Wide{op.B} + op.M2);
+    set.answer[category][2] = textOf(toTenth(together));
+
+    const std::string textProduct = textOf(Wide{op.M2} * op.B);
+
+    set.solution[2][1] = joinLines({
+        " LET X = the work together for both " + first + " and " + second,
+        "        with " + first + "'s numerator being X + " + op.textC + " for starting early",
+    });
+    set.solution[2][2] = joinLines({
+        "    WORK TOGETHER X + " + op.textC + "             X            making the sum of",
+        "                  -------     +    ------  =  1  the two fractions equal",
+        "      WORK ALONE   " + op.textM2 + "               " + op.textB + "           to ONE - the whole job",
+    });
+    set.solution[2][3] = joinLines({
+        " Multiply each term on both sides of the equal sign by the LCM (" + op.textM2 + ")(" + op.textB + ")",
+        "   giving the equation   " + op.textB + "(X +  " + op.textC + ")  +  " + op.textM2 + "X  =  " + textProduct,
+        " and now clear parentheses then combine like terms and solve for X",
+    });
+}
+
+// A loads of an M1-ton truck and B loads of an (M1 + M2)-ton truck; the capacity M1 is the answer.
+void buildTruckHaul(const Operands& op, ProblemSet& set) {
+    const float haul = store(Wide{op.A} * op.M1 + (Wide{op.M1} + op.M2) * op.B);
+    const std::string textHaul = numberText(haul);
+
+    set.printLines[3] = 10;
+    set.statement[category][3] = joinLines({
+        " The capacity of a certain truck is " + op.textM2 + " more tons than another. The",
+        "          combined haul of " + op.textA + " loads of the smaller and " + op.textB + " loads of the",
+        "          larger is " + textHaul + " tons. Find the capacity of the smaller truck. ",
+    });
+    set.answer[category][3] = op.textM1;
+
+    const std::string textExtraHaul = textOf(Wide{op.B} * op.M2);
+    const std::string textLoads = textOf(Wide{op.A} + op.B);
+    const std::string textRest = textOf(Wide{haul} - Wide{op.B} * op.M2);
+
+    set.solution[3][1] = " LET X = the capacity of the smaller truck - and LET X + " + op.textM2 + " = larger";
+    set.solution[3][2] = joinLines({
+        "            The relationship for this equation is :",
+        "  LOADS1 * CAPACITY1   +   LOADS2 * CAPACITY2   =   COMBINED HAUL",
+    });
+    set.solution[3][3] = joinLines({
+        " or  " + op.textA + "X         +       " + op.textB + "( X + " + op.textM2 + " )       =    " + textHaul,
+        " then clearing parentheses     " + op.textA + "X  + " + op.textB + "X  +  " + textExtraHaul + "  =  " + textHaul,
+        "  then combine like terms  " + textLoads + "X  +  " + textExtraHaul + "  =   " + textHaul,
+        "  then like terms across the equal sign  " + textLoads + "X   =   " + textRest + " and solve for X",
+    });
+}
+
+}  // namespace
+
+void generateWorkProblems(Operands& op, ProblemSet& set) {
+    buildTogether(op, set);
+    buildEarlyStart(op, set);
+    buildTruckHaul(op, set);
+}
 
 }  // namespace tutor
