@@ -1,0 +1,11 @@
+#include "common/key_wait.hpp"
+
+namespace common {
+
+std::string waitReturnOrOne(Console& console) {
+    std::string key;
+    while (key != keyReturn && key != "1") key = console.waitKey();
+    return key;
+}
+
+}  // namespace common

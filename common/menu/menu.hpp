@@ -1,0 +1,51 @@
+// The menu component: a framed box with a title row, item rows, a highlight bar moved by
+// the arrow keys (or H and P), and the ESC row; and the title box beside it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/console/console.hpp"
+
+namespace common {
+
+struct MenuLayout {
+    int firstItemRow = 5;   // items stand on consecutive rows from here
+    int column = 6;         // where the title row, the items and the ESC row start
+    int innerWidth = 43;    // of the box
+    int extraInnerRows = 0; // rows added to the box's 2 x itemCount inner rows
+    int titleBoxRow = 1;
+    int titleBoxColumn = 47;
+
+    int lastItemRow(int itemCount) const { return firstItemRow + itemCount - 1; }
+};
+
+struct MenuView {
+    std::string title;
+    std::vector<std::string> labels;  // item i is labels[i - 1]
+    int itemCount() const { return static_cast<int>(labels.size()); }
+    // The label of item i; an item that does not exist has the empty label.
+    std::string label(int i) const;
+};
+
+inline constexpr int keyCodeReturn = 13;
+inline constexpr int keyCodeEscape = 27;
+inline constexpr int keyCodeUp = 72;
+inline constexpr int keyCodeDown = 80;
+
+// The code of the last character of a key text (0 for the empty text).
+int menuKeyCode(const std::string& keyText);
+
+// Draws the box from the cursor (the screen has just been cleared), the items and the title box.
+void drawMenuBox(Console& console, const MenuLayout& layout, const MenuView& menu);
+void drawMenuItems(Console& console, const MenuLayout& layout, const MenuView& menu);
+// The items, then the highlighted item in reverse; reverse stays selected.
+void drawHighlight(Console& console, const MenuLayout& layout, const MenuView& menu, int menuItem, int barRow);
+// Moves the bar one item up or down, wrapping around at both ends, and redraws.
+void moveBar(Console& console, const MenuLayout& layout, const MenuView& menu, int& menuItem, int& barRow,
+             bool up);
+
+// The title box, 34 columns by 12 rows from (row, column), in reverse; normal afterwards.
+void drawTitleBox(Console& console, int row, int column);
+
+}  // namespace common

@@ -1,0 +1,17 @@
+// The frame of a work screen: double rules at rows 4 and 18, sun rows at 19 and 23 around
+// the message area of rows 20 to 22.
+#pragma once
+
+#include "tutor/state.hpp"
+
+namespace tutor {
+
+// Clears the screen in normal and draws the frame; the cursor ends at row 24, column 1.
+void drawWorkFrame(Tutor& t);
+// Redraws the sun rows and blanks the message area in the colours in force; the cursor
+// ends at row 23, column 1.
+void clearMessageArea(Tutor& t);
+// Waits for RETURN or "1" and keeps the key text in t.key.
+const std::string& waitReturnOrOne(Tutor& t);
+
+}  // namespace tutor
