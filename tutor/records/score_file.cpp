@@ -1,0 +1,10 @@
+#include "common/errors.hpp"
+#include "tutor/records/records.hpp"
+
+namespace tutor {
+
+// Not yet written: being built.
+void loadScores(Tutor&) { common::raise(common::err::internalError, "not built"); }
+void saveScores(Tutor&) { common::raise(common::err::internalError, "not built"); }
+
+}  // namespace tutor

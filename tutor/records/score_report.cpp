@@ -1,0 +1,9 @@
+#include "common/errors.hpp"
+#include "tutor/records/records.hpp"
+
+namespace tutor {
+
+// Not yet written: being built.
+void printScoreReport(Tutor&) { common::raise(common::err::internalError, "not built"); }
+
+}  // namespace tutor

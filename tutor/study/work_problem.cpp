@@ -1,0 +1,9 @@
+#include "common/errors.hpp"
+#include "tutor/study/study.hpp"
+
+namespace tutor {
+
+// Not yet written: being built.
+void workProblem(Tutor&) { common::raise(common::err::internalError, "not built"); }
+
+}  // namespace tutor
