@@ -1,0 +1,44 @@
+// The report of a failure: the error number in a light band, RETURN to go back to the
+// main menu. Whatever the failed operation had open is dropped.
+#include <exception>
+
+#include "tutor/shell/shell.hpp"
+#include "tutor/shell/work_frame.hpp"
+
+namespace tutor {
+
+void errorTrap(Tutor& t, int errorNumber) {
+    auto& c = t.console;
+    drawWorkFrame(t);
+    c.reverse();
+    c.setViewport(5, 17);
+    c.clearViewport();
+    if (errorNumber == 25) c.print(" Your PRINTER is not on line ");
+    if (errorNumber == 53) {
+        if (t.counters.menuItem == 4)
+            c.print(" There are no files on this disk for ZAROVA DAVAZOVE.");
+        else
+            c.print(" That file is not a correctly entered one for this disk.");
+    }
+    c.print(" There has been an error  # ", common::Ending::None);
+    c.printNumber(static_cast<float>(errorNumber));
+    c.print(" and you should check the list of");
+    c.print(" error numbers to see what you should do. We will go back to the menu.");
+    c.setViewport(1, 24);
+    c.normal();
+    clearMessageArea(t);
+    c.printAt(21, 20, t.messages(2));
+    waitReturnOrOne(t);
+
+    // A score file cut short by the failure is dropped, keeping any old file of that name;
+    // a print job cut short is handed over as far as it got.
+    c.abandonFile(1);
+    try {
+        c.endPrintJob();
+    } catch (const std::exception&) {
+        // The printer is still failing; what it had is lost.
+    }
+    c.clearScreen();
+}
+
+}  // namespace tutor

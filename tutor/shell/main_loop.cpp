@@ -1,0 +1,200 @@
+// The main loop: the main menu with the summary under it, the five sections with their
+// sub-menus and actions, the quit path, and the error trap around every pass.
+#include "tutor/shell/main_loop.hpp"
+
+#include <array>
+#include <exception>
+
+#include "common/errors.hpp"
+#include "tutor/records/records.hpp"
+#include "tutor/shell/shell.hpp"
+#include "tutor/shell/work_frame.hpp"
+#include "tutor/study/study.hpp"
+
+namespace tutor {
+
+namespace {
+
+using Action = void (*)(Tutor&);
+
+// Shown under the FILE and PARAMETERS sub-menus, rows 14 to 22.
+const std::array<const char*, 9> editionNotice = {
+    "  ABOUT THIS EDITION",
+    "  It runs in a text terminal of 80 columns by 25 rows. The number settings",
+    "  last until you quit; DISK SCORES - OUTPUT keeps your name and scores in a",
+    "  file ending in .ZOR in the directory the tutor was started from, and",
+    "  DISK SCORES - INPUT brings them back. A score file is replaced only once",
+    "  the new one is written in full, so a save that fails keeps the old file.",
+    "  SCORES  -  PRINTER sends the report to the system's default printer.",
+    "  Any failure shows its error number and brings you back to the MAIN MENU.",
+    "  The documentation is read and printed from OSPELT.",
+};
+
+void keyConceptAction(Tutor& t) {
+    drawWorkFrame(t);
+    showKeyConcept(t);
+}
+
+void studyAction(Tutor& t) {
+    drawWorkFrame(t);
+    studyExample(t);
+}
+
+void workAction(Tutor& t) {
+    drawWorkFrame(t);
+    workProblem(t);
+}
+
+// The actions of sections 1 (FILE) and 2 (PARAMETERS), by item; sections 3 to 5 have one
+// action each, for whichever category was chosen.
+const std::array<Action, 5> fileActions = {showScoreSheet, printScoreReport, loadScores, saveScores,
+                                           makeWorksheet};
+const std::array<Action, 5> parameterActions = {changeNumberSeed, changeSignMode, changePowerOfTen,
+                                                enterName, changeAllSettings};
+
+Action chosen(const std::array<Action, 5>& actions, int item) {
+    if (item < 1 || item > 5) return nullptr;
+    return actions[static_cast<size_t>(item - 1)];
+}
+
+void runChosen(Tutor& t, int section, Action action) {
+    if (runSubMenu(t, section)) return;
+    if (action) action(t);
+}
+
+void fileSection(Tutor& t) {
+    if (runSubMenu(t, 1)) return;
+    if (Action a = chosen(fileActions, t.counters.menuItem)) a(t);
+}
+
+void parametersSection(Tutor& t) {
+    if (runSubMenu(t, 2)) return;
+    if (Action a = chosen(parameterActions, t.counters.menuItem)) a(t);
+}
+
+void conceptsSection(Tutor& t) { runChosen(t, 3, keyConceptAction); }
+void exampleSection(Tutor& t) { runChosen(t, 4, studyAction); }
+void workSection(Tutor& t) { runChosen(t, 5, workAction); }
+
+const std::array<Action, 5> sections = {fileSection, parametersSection, conceptsSection, exampleSection,
+                                        workSection};
+
+// ESC on the main menu. Returns when the student does not quit; the quit rows take the
+// colours in force (reverse once the bar has moved).
+void quitPath(Tutor& t) {
+    auto& c = t.console;
+    clearMessageArea(t);
+    c.printAt(21, 3, " ARE YOU SURE YOU WISH TO QUIT - 1 FOR YES   ENTER FOR NO");
+    if (waitReturnOrOne(t) != "1") return;
+    clearMessageArea(t);
+    c.printAt(21, 3, " PRESS ENTER TO END  -  1 to SAVE RESULTS TO DISK FIRST");
+    if (waitReturnOrOne(t) == "1") saveScores(t);
+    c.clearScreen();
+    c.endProgram();
+}
+
+struct PassState {
+    bool withSummary = true;  // false for the one pass after the summary itself failed
+    bool inSummary = false;
+};
+
+// One pass: the main menu drawn afresh, then keys until a section or the quit path ends.
+void mainMenuPass(Tutor& t, PassState& pass) {
+    auto& c = t.console;
+    auto& n = t.counters;
+    const auto& layout = tutorMenuLayout;
+    c.normal();
+    c.clearScreen();
+    n.menuItem = 1;
+    int barRow = layout.firstItemRow;
+    const common::MenuView view = menuView(t, 0);
+    common::drawMenuBox(c, layout, view);
+    common::drawHighlight(c, layout, view, n.menuItem, barRow);
+    c.normal();
+    if (pass.withSummary) {
+        pass.inSummary = true;
+        showSummary(t);
+        pass.inSummary = false;
+    }
+    for (;;) {
+        const int code = common::menuKeyCode(c.waitKey());
+        if (code == common::keyCodeUp || code == common::keyCodeDown) {
+            common::moveBar(c, layout, view, n.menuItem, barRow, code == common::keyCodeUp);
+        } else if (code == common::keyCodeReturn) {
+            n.lastSection = n.menuItem;
+            runSection(t, n.menuItem);
+            return;
+        } else if (code == common::keyCodeEscape) {
+            quitPath(t);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void reportFailure(Tutor& t, const std::exception& failure) {
+    try {
+        errorTrap(t, common::errorNumberOf(failure));
+    } catch (const std::exception&) {
+        t.console.setViewport(1, 24);
+        t.console.normal();
+    }
+}
+
+common::MenuView menuView(const Tutor& t, int menu) {
+    const auto m = static_cast<size_t>(menu);
+    common::MenuView view{t.menus.menuTitle[m], {}};
+    for (int i = 1; i <= t.menus.itemCount[m]; ++i) view.labels.push_back(t.menus.itemLabel[m][static_cast<size_t>(i)]);
+    return view;
+}
+
+bool runSubMenu(Tutor& t, int section) {
+    auto& c = t.console;
+    auto& n = t.counters;
+    const auto& layout = tutorMenuLayout;
+    c.normal();
+    c.clearScreen();
+    n.menuItem = 1;
+    int barRow = layout.firstItemRow;
+    const common::MenuView view = menuView(t, section);
+    common::drawMenuBox(c, layout, view);
+    common::drawHighlight(c, layout, view, n.menuItem, barRow);
+    if (section == 1 || section == 2) {
+        c.normal();
+        c.moveCursor(14, 1);
+        for (const char* line : editionNotice) c.print(line);
+    }
+    for (;;) {
+        const int code = common::menuKeyCode(c.waitKey());
+        if (code == common::keyCodeUp || code == common::keyCodeDown) {
+            common::moveBar(c, layout, view, n.menuItem, barRow, code == common::keyCodeUp);
+        } else if (code == common::keyCodeReturn || code == common::keyCodeEscape) {
+            c.normal();
+            return code == common::keyCodeEscape;
+        }
+    }
+}
+
+void runSection(Tutor& t, int section) {
+    if (section < 1 || section > 5) return;
+    sections[static_cast<size_t>(section - 1)](t);
+}
+
+void runMainLoop(Tutor& t) {
+    PassState pass;
+    for (;;) {
+        try {
+            mainMenuPass(t, pass);
+            pass.withSummary = true;
+        } catch (const std::exception& e) {
+            // A summary that cannot be drawn (a range beyond single precision) would fail
+            // on every pass; the next menu goes without it so the settings can be changed.
+            pass.withSummary = !pass.inSummary;
+            pass.inSummary = false;
+            reportFailure(t, e);
+        }
+    }
+}
+
+}  // namespace tutor

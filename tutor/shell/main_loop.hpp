@@ -1,0 +1,29 @@
+// The main loop's parts: the sub-menus and the section procedures they lead to.
+#pragma once
+
+#include <exception>
+
+#include "common/menu/menu.hpp"
+#include "tutor/state.hpp"
+
+namespace tutor {
+
+// The layout every menu of the tutor uses.
+inline const common::MenuLayout tutorMenuLayout{};
+
+// Menu m of the menu table (0 the main menu, 1 to 5 the sub-menus) as the menu component shows it.
+common::MenuView menuView(const Tutor& t, int menu);
+
+// Shows the sub-menu of section 1 to 5; true when it ended with ESC, otherwise the chosen
+// item is in counters.menuItem.
+bool runSubMenu(Tutor& t, int section);
+
+// The section procedure of main-menu item 1 to 5: its sub-menu, then the chosen action.
+void runSection(Tutor& t, int section);
+
+// Shows the error report for a failure that reached the main loop (or the start-up); a
+// failure inside the report itself is dropped once the screen is back in order, so that
+// nothing escapes.
+void reportFailure(Tutor& t, const std::exception& failure);
+
+}  // namespace tutor

@@ -1,0 +1,96 @@
+// The PARAMETERS screens: number seed, sign mode, power of ten and the student's name.
+// None of them tests a value against a range; whatever the student types is taken.
+#include "common/menu/menu.hpp"
+#include "common/values.hpp"
+#include "tutor/shell/shell.hpp"
+#include "tutor/shell/work_frame.hpp"
+
+namespace tutor {
+
+namespace {
+
+// Every parameter screen: cleared, the title box in the middle, an empty message area.
+void drawParameterFrame(Tutor& t) {
+    t.console.clearScreen();
+    common::drawTitleBox(t.console, 6, 22);
+    clearMessageArea(t);
+}
+
+}  // namespace
+
+void changeNumberSeed(Tutor& t) {
+    auto& c = t.console;
+    drawParameterFrame(t);
+    c.printAt(20, 1, "Please type in the number for the DIGITS - like 456 which will work");
+    c.print("with the power of ten you select to give numbers range. (THINK SMALL)");
+    c.print("Press RETURN to keep it 10 ", common::Ending::None);
+    std::string typed = c.inputLine("");
+    if (typed.empty()) typed = "10";
+    t.settings.numberSeed = common::store(common::readNumber(typed));
+}
+
+void changeSignMode(Tutor& t) {
+    auto& c = t.console;
+    drawParameterFrame(t);
+    c.printAt(20, 1, "               TYPE  1   for POSITIVE and NEGATIVE numbers");
+    c.print("");
+    c.print("            PRESS  RETURN   for only POSITIVE numbers (GOOD IDEA!!) ", common::Ending::None);
+    t.settings.signMode = common::store(common::readNumber(waitReturnOrOne(t)));
+}
+
+void changePowerOfTen(Tutor& t) {
+    auto& c = t.console;
+    drawParameterFrame(t);
+    c.moveCursor(20, 1);
+    // RETURN below means whole numbers, whatever was set before.
+    t.settings.powerOfTen = 0;
+    c.print(" Select the power of ten to be used  1 - HUNDREDTHS like 2.04 AND 12.94");
+    c.print(" 2  -  TENTHS  like 2.1 and 456.8    3 - ONES whole numbers like 45 AND 56");
+    c.print(" 4  -  TENS  zeros at the end like 340 and 210 or RETURN for whole numbers only");
+    std::string key;
+    while (key != "1" && key != "2" && key != "3" && key != "4" && key != "\r") key = c.waitKey();
+    if (key == "\r") return;
+    // "1" is -2 (hundredths) up to "4", 1 (tens).
+    t.settings.powerOfTen = static_cast<float>(static_cast<unsigned char>(key[0]) - 51);
+}
+
+void enterName(Tutor& t) {
+    auto& c = t.console;
+    auto& s = t.settings;
+    drawParameterFrame(t);
+    do {
+        c.printAt(20, 2, "In order for the work to be as personal as possible, please type");
+        c.print("  in your first name and press <RETURN> ", common::Ending::None);
+        const std::string first = c.inputLine("");
+        if (!first.empty()) s.firstName = first;
+        if (s.firstName.empty()) s.firstName = " NO NAME";
+        s.promptName = s.firstName;
+        s.fullName = s.firstName;
+        composeStudyPrompt(t);
+
+        clearMessageArea(t);
+        c.printAt(20, 12, " Now please type in your LAST NAME ");
+        c.tab(13);
+        c.print(" and then press <RETURN> ", common::Ending::None);
+        s.lastName = c.inputLine("");
+        if (s.lastName.empty()) s.lastName = " Entered";
+        if (s.lastName == " Entered" && s.firstName != "No Name")
+            s.fullName = s.firstName;
+        else
+            s.fullName = s.firstName + " " + s.lastName;
+
+        clearMessageArea(t);
+        c.printAt(20, 3, " You typed in ", common::Ending::None);
+        c.print(s.fullName);
+        c.print(t.messages(3));
+    } while (waitReturnOrOne(t) == "1");
+}
+
+void changeAllSettings(Tutor& t) {
+    changeNumberSeed(t);
+    changeSignMode(t);
+    changePowerOfTen(t);
+    enterName(t);
+}
+
+}  // namespace tutor
