@@ -1,0 +1,36 @@
+// Code page 437, the character set of the screen cells and of every program text, and
+// its Unicode counterparts: for the terminal, the printer spooler and text files.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace common::cp437 {
+
+// The glyph of a code. Codes 1 to 31 and 127 are their PC glyphs (1 is U+263A, 15 is
+// U+263C, 24 is U+2191), never control functions; 0 is U+0000 and 255 the no-break space.
+char32_t toUnicode(std::uint8_t code);
+
+// The code whose glyph is `c`, ASCII and the glyphs of codes 1 to 31 and 127 included.
+std::optional<std::uint8_t> fromUnicode(char32_t c);
+
+// The code page 437 code of a typed character: ASCII as it is, any other character by its
+// glyph in codes 128 to 255 (e with acute accent is 130), nothing when it has none.
+std::optional<std::uint8_t> fromTyped(char32_t c);
+
+// How codes 0 to 31 and 127 become text.
+enum class Controls {
+    Glyphs,  // every code as its glyph, 0 as a blank (the screen)
+    Text,    // backspace, tab, line feed, vertical tab, form feed and carriage return stay
+             // control characters, 0 becomes a blank, the rest are glyphs (printer, files)
+};
+
+// Appends the UTF-8 form of one character.
+void appendUtf8(std::string& out, char32_t c);
+
+// The UTF-8 form of a text of code page 437 bytes.
+std::string toUtf8(std::string_view bytes, Controls controls);
+
+}  // namespace common::cp437

@@ -1,0 +1,62 @@
+#include "common/devices/cp437.hpp"
+
+#include <gtest/gtest.h>
+
+namespace cp = common::cp437;
+
+TEST(Cp437, GlyphsTheProgramsDraw) {
+    struct Case {
+        int code;
+        char32_t glyph;
+    };
+    const Case cases[] = {
+        {15, U'☼'},  {24, U'↑'},  {25, U'↓'},  {185, U'╣'}, {186, U'║'}, {187, U'╗'}, {188, U'╝'},
+        {200, U'╚'}, {201, U'╔'}, {204, U'╠'}, {205, U'═'}, {248, U'°'}, {253, U'²'}, {172, U'¼'},
+        {178, U'▓'}, {1, U'☺'},   {13, U'♪'},  {127, U'⌂'}, {130, U'é'}, {225, U'ß'}, {255, U'\u00A0'},
+        {'A', U'A'}, {' ', U' '}, {'~', U'~'},
+    };
+    for (const auto& c : cases) EXPECT_EQ(cp::toUnicode(static_cast<std::uint8_t>(c.code)), c.glyph) << c.code;
+}
+
+TEST(Cp437, EveryCodeHasItsOwnGlyphAndComesBack) {
+    for (int code = 0; code < 256; ++code) {
+        char32_t u = cp::toUnicode(static_cast<std::uint8_t>(code));
+        ASSERT_EQ(cp::fromUnicode(u), code) << code;
+        if (code != 0 && code != 32) {
+            EXPECT_NE(u, U' ') << code;
+        }
+    }
+}
+
+TEST(Cp437, Utf8OfScreenAndPrinterText) {
+    EXPECT_EQ(cp::toUtf8("90\xF8 in\xFD", cp::Controls::Glyphs), "90° in²");
+    EXPECT_EQ(cp::toUtf8("\xC9\xCD\xBB\x0F\x18\x19", cp::Controls::Glyphs), "╔═╗☼↑↓");
+    // Line ends and form feeds stay control characters on paper and in files; other low
+    // codes are still glyphs, and 0 is a blank.
+    EXPECT_EQ(cp::toUtf8("A\xF8\r\n\x0C\t\x0F", cp::Controls::Text), "A°\r\n\f\t☼");
+    EXPECT_EQ(cp::toUtf8(std::string_view("\r\0\x1b", 3), cp::Controls::Glyphs), "♪ ←");
+    EXPECT_EQ(cp::toUtf8(std::string_view("a\0b", 3), cp::Controls::Text), "a b");
+}
+
+TEST(Cp437, Utf8EncodingLengths) {
+    std::string s;
+    cp::appendUtf8(s, U'A');
+    cp::appendUtf8(s, U'é');
+    cp::appendUtf8(s, U'═');
+    cp::appendUtf8(s, U'\U0001F600');
+    EXPECT_EQ(s, "Aé═\xF0\x9F\x98\x80");
+}
+
+TEST(Cp437, TypedCharacters) {
+    EXPECT_EQ(cp::fromTyped(U'é'), 130);
+    EXPECT_EQ(cp::fromTyped(U'Ç'), 128);
+    EXPECT_EQ(cp::fromTyped(U'ñ'), 164);
+    EXPECT_EQ(cp::fromTyped(U'β'), 225);  // typed as beta, drawn as sharp s
+    EXPECT_EQ(cp::fromTyped(U'a'), 'a');
+    EXPECT_EQ(cp::fromTyped(U'\r'), 13);
+    EXPECT_EQ(cp::fromTyped(U'ł'), std::nullopt);
+    EXPECT_EQ(cp::fromTyped(U'€'), std::nullopt);
+    // A typed glyph of a low code must not pass for a control key.
+    EXPECT_EQ(cp::fromTyped(U'↑'), std::nullopt);
+    EXPECT_EQ(cp::fromTyped(U'☺'), std::nullopt);
+}
