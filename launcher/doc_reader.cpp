@@ -1,0 +1,62 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/menu/menu.hpp"
+#include "launcher/launcher.hpp"
+
+namespace launcher {
+
+namespace {
+
+constexpr int windowRows = 18;  // rows 3 to 20
+constexpr char frameChar = '\xB2';
+
+constexpr int keyHome = 71, keyPageUp = 73, keyEnd = 79, keyPageDown = 81;
+
+// The product title centred in columns 11 to 37, the version in columns 46 to 56.
+std::string bannerLine() {
+    std::string line(80, ' ');
+    line.replace(20, 7, "MERIDOX");
+    line.replace(45, 11, "VERSION 1.1");
+    return line;
+}
+
+const std::string helpLine = std::string("  PRESS HOME OR END      USE ") + '\x18' + " OR " + '\x19' +
+                             " ONE LINE     PG UP or PG DN     ESC to end  ";
+
+}  // namespace
+
+void showDocumentation(common::Console& console, const std::vector<std::string>& lines) {
+    const int count = static_cast<int>(lines.size());
+    const int lastTop = count - windowRows + 1;
+
+    console.clearScreen();
+    console.reverse();
+    console.print(bannerLine());
+    const std::string frameLine(80, frameChar);
+    console.print(frameLine);
+    const std::string frameRow = frameChar + std::string(78, ' ') + frameChar;
+    for (int r = 0; r < windowRows; ++r) console.print(frameRow);
+    console.print(frameLine);
+    console.print(helpLine);
+    console.normal();
+
+    int top = 1;
+    for (;;) {
+        for (int i = 0; i < windowRows; ++i)
+            console.printAt(3 + i, 2, lines[static_cast<size_t>(top - 1 + i)]);
+        switch (common::menuKeyCode(console.waitKey())) {
+        case common::keyCodeEscape: return;
+        case keyHome: top = 1; break;
+        case keyEnd: top = lastTop; break;
+        case keyPageUp: top = std::max(1, top - windowRows); break;
+        case keyPageDown: top = std::min(lastTop, top + windowRows); break;
+        case common::keyCodeUp: top = std::max(1, top - 1); break;
+        case common::keyCodeDown: top = std::min(lastTop, top + 1); break;
+        default: break;  // the same window is drawn again
+        }
+    }
+}
+
+}  // namespace launcher

@@ -1,0 +1,166 @@
+#include "launcher/launcher.hpp"
+
+#include <exception>
+
+#include "common/errors.hpp"
+#include "common/key_wait.hpp"
+#include "launcher/doc_lines.hpp"
+
+namespace launcher {
+
+using common::Console;
+using common::Ending;
+
+namespace {
+
+const std::string sunRule(79, '\x0F');
+const std::string messageBlanks(74, ' ');
+const std::string continueLine =
+    "                        PRESS  ENTER  TO  CONTINUE                           ";
+
+}  // namespace
+
+common::MenuLayout launcherLayout() {
+    common::MenuLayout layout;
+    layout.firstItemRow = 5;
+    layout.column = 4;
+    layout.innerWidth = 40;
+    // With four items the component puts the ESC row two rows below the last item, on
+    // what would be the box's bottom line; one more inner row keeps it inside the box.
+    layout.extraInnerRows = 1;
+    layout.titleBoxRow = 1;
+    layout.titleBoxColumn = 45;
+    return layout;
+}
+
+common::MenuView launcherMenu() {
+    return {"   MAIN MENU",
+            {"   READ   DOCUMENTATION   ", "   PRINT  DOCUMENTATION  ",
+             std::string(11, ' ') + "MERIDOX" + std::string(11, ' '), "     END THIS SESSION     "}};
+}
+
+const std::vector<std::string>& noticeLines() {
+    static const std::vector<std::string> lines = {
+        " ABOUT THIS EDITION: MERIDOX 1.1 for a text terminal of 80 columns by 25 rows.",
+        " It is made of two programs: OSPELT, the menu you see now, and VENTRIK, the",
+        " tutor, which the third entry starts in the place of this menu.",
+        " Read the documentation first: it explains every menu and screen of the tutor.",
+        " PRINT  DOCUMENTATION sends it to the default printer of this computer.",
+        " Score files (.ZOR) are kept in the directory from which you started OSPELT.",
+        " When you leave the tutor the session is over: start OSPELT again to come",
+        " back to this menu.",
+        " Use the arrow keys (or H and P) to choose an entry, then press RETURN.",
+    };
+    return lines;
+}
+
+void clearMessageArea(Console& console) {
+    console.normal();
+    console.printAt(19, 1, sunRule);
+    console.printAt(23, 1, sunRule);
+    console.moveCursor(20, 2);
+    for (int i = 0; i < 3; ++i) console.print(messageBlanks);
+}
+
+void quitConfirmation(Console& console) {
+    clearMessageArea(console);
+    console.printAt(21, 3, " ARE YOU SURE YOU WISH TO QUIT - 1 FOR YES   ENTER FOR NO");
+    if (common::waitReturnOrOne(console) == "1") {
+        console.clearScreen();
+        console.endProgram();
+    }
+}
+
+void launcherErrorTrap(Console& console, int errorNumber) {
+    // Hand over whatever a failed print job had already sent.
+    try {
+        console.endPrintJob();
+    } catch (const std::exception&) {
+        // The printer failed again; the report below is all the student needs.
+    }
+    console.normal();
+    console.clearScreen();
+    common::drawTitleBox(console, 6, 22);
+    clearMessageArea(console);
+    console.moveCursor(20, 1);
+    console.reverse();
+    const bool printer = errorNumber == common::err::printerFault;
+    if (printer) console.print(" Your PRINTER is not on line ");
+    console.print(" There has been an error  # ", Ending::None);
+    console.printNumber(static_cast<float>(errorNumber));
+    console.print(" and you should check the list of            ");
+    console.print(" error numbers to see what you should do. We will go back to the menu.       ");
+    // The printer's report fills rows 20 to 22, so its continue line goes below the
+    // message area, on row 24, without a line end (which would scroll the screen).
+    if (printer)
+        console.printAt(24, 1, continueLine, Ending::None);
+    else
+        console.printAt(22, 1, continueLine);
+    common::waitReturnOrOne(console);
+    console.normal();
+}
+
+void launchTutor(Launcher& l) {
+    l.startTutor();
+    l.console.endProgram();
+}
+
+void menuPass(Launcher& l) {
+    Console& c = l.console;
+    const common::MenuLayout layout = launcherLayout();
+    const common::MenuView menu = launcherMenu();
+
+    c.normal();
+    c.clearScreen();
+    int menuItem = 1;
+    int barRow = layout.firstItemRow;
+    common::drawMenuBox(c, layout, menu);
+    common::drawHighlight(c, layout, menu, menuItem, barRow);
+    c.normal();
+    c.moveCursor(14, 1);
+    for (const auto& line : noticeLines()) c.print(line);
+
+    for (;;) {
+        const int code = common::menuKeyCode(c.waitKey());
+        switch (code) {
+        case common::keyCodeReturn:
+            switch (menuItem) {
+            case 1: showDocumentation(c, l.docLines); break;
+            case 2: printDocumentation(c, l.docLines); break;
+            case 3: launchTutor(l); break;
+            default: quitConfirmation(c); break;
+            }
+            return;
+        case common::keyCodeUp:
+        case common::keyCodeDown:
+            common::moveBar(c, layout, menu, menuItem, barRow, code == common::keyCodeUp);
+            break;
+        case common::keyCodeEscape:
+            quitConfirmation(c);
+            return;
+        default:
+            break;
+        }
+    }
+}
+
+void runLauncher(Console& console, TutorStarter startTutor) {
+    console.normal();
+    console.clearScreen();
+    Launcher l(console, std::move(startTutor));
+    bool filled = false;
+    for (;;) {
+        // The error trap: any failure ends up here and the menu is drawn afresh.
+        try {
+            if (!filled) {
+                l.docLines = docLines();
+                filled = true;
+            }
+            menuPass(l);
+        } catch (const std::exception& e) {
+            launcherErrorTrap(console, common::errorNumberOf(e));
+        }
+    }
+}
+
+}  // namespace launcher

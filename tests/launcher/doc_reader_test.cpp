@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "launcher/launcher.hpp"
+#include "support/console_fixture.hpp"
+
+using namespace launcher;
+
+namespace {
+
+// Lines that name their own number: "line 001" and so on, padded to 78 columns.
+std::vector<std::string> numberedLines(int count) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= count; ++i) {
+        char text[16];
+        std::snprintf(text, sizeof text, "line %03d", i);
+        std::string line(text);
+        line.resize(78, '.');
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+struct Reader {
+    HeadlessConsole h;
+    std::vector<std::string> lines;
+    explicit Reader(int count = 264) : lines(numberedLines(count)) {}
+
+    void read() { EXPECT_THROW(showDocumentation(h.console, lines), common::KeysExhausted); }
+    // The number of the line shown at a window row (1 to 18).
+    int lineAt(int windowRow) const { return std::stoi(h.at(2 + windowRow, 7, 3)); }
+    // The first line shown, after checking that the window shows 18 lines in a row.
+    int top() const {
+        int t = lineAt(1);
+        for (int i = 2; i <= 18; ++i) EXPECT_EQ(lineAt(i), t + i - 1);
+        return t;
+    }
+};
+
+std::string ext(int code) { return std::string(1, '\0') + static_cast<char>(code); }
+
+}  // namespace
+
+TEST(DocumentationReader, FrameBannerAndHelpLine) {
+    Reader r;
+    r.read();
+    std::string banner(80, ' ');
+    banner.replace(20, 7, "MERIDOX");
+    banner.replace(45, 11, "VERSION 1.1");
+    EXPECT_EQ(r.h.screen().rowText(1), banner);
+    EXPECT_EQ(r.h.screen().rowText(2), std::string(80, '\xB2'));
+    for (int row = 3; row <= 20; ++row) {
+        EXPECT_EQ(r.h.cell(row, 1).ch, 0xB2) << row;
+        EXPECT_EQ(r.h.cell(row, 80).ch, 0xB2) << row;
+        EXPECT_TRUE(r.h.isReverse(row, 1));
+        EXPECT_TRUE(r.h.isNormal(row, 2));
+        EXPECT_EQ(r.h.at(row, 2, 78), r.lines[static_cast<size_t>(row - 3)]);
+    }
+    EXPECT_EQ(r.h.screen().rowText(21), std::string(80, '\xB2'));
+    EXPECT_EQ(r.h.screen().rowText(22),
+              "  PRESS HOME OR END      USE \x18 OR \x19 ONE LINE     PG UP or PG DN     ESC to end  ");
+    for (int col : {1, 40, 80}) {
+        EXPECT_TRUE(r.h.isReverse(1, col));
+        EXPECT_TRUE(r.h.isReverse(22, col));
+    }
+    EXPECT_EQ(r.h.row(23), "");
+    EXPECT_EQ(r.top(), 1);
+}
+
+TEST(DocumentationReader, WindowMovesByTheKeysTable) {
+    const std::string home = ext(71), end = ext(79), pgUp = ext(73), pgDn = ext(81), up = ext(72),
+                      down = ext(80);
+    auto times = [](int n, const std::string& k) { return std::vector<std::string>(static_cast<size_t>(n), k); };
+    auto join = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::string> keys;
+        int top;
+    };
+    const std::vector<Case> cases = {
+        {"first screen", {}, 1},
+        {"down", {down}, 2},
+        {"up at the top", {up}, 1},
+        {"end", {end}, 247},
+        {"down at the bottom", {end, down}, 247},
+        {"up from the bottom", {end, up}, 246},
+        {"home from the bottom", {end, home}, 1},
+        {"page down", {pgDn}, 19},
+        {"page up from 10", join(times(9, down), {pgUp}), 1},
+        {"page up from 30", join(times(29, down), {pgUp}), 12},
+        {"page down from 240", join({end}, join(times(7, up), {pgDn})), 247},
+        {"page down from 229", join({end}, join(times(18, up), {pgDn})), 247},
+        {"page down from 228", join({end}, join(times(19, up), {pgDn})), 246},
+        {"page up at the top", {pgUp}, 1},
+        {"G O I Q H P", {"O", "H", "H", "I", "Q", "P", "G", "Q"}, 19},
+        {"O then G", {"O", "G"}, 1},
+        {"I from the bottom", {"O", "I"}, 229},
+        {"other keys redraw only", {down, down, "g", "o", "x", "1", "\r", ext(75), ext(77)}, 3},
+    };
+    for (const auto& c : cases) {
+        Reader r;
+        for (const auto& k : c.keys) r.h.keys.key(k);
+        r.read();
+        EXPECT_EQ(r.top(), c.top) << c.what;
+        // The frame is drawn once and never touched by the window.
+        EXPECT_EQ(r.h.cell(20, 1).ch, 0xB2) << c.what;
+        EXPECT_EQ(r.h.cell(3, 80).ch, 0xB2) << c.what;
+        EXPECT_EQ(r.h.screen().rowText(21), std::string(80, '\xB2')) << c.what;
+    }
+}
+
+TEST(DocumentationReader, ShortestTextHasOneWindow) {
+    Reader r(18);
+    for (int code : {79, 81, 80, 73, 72, 71}) r.h.keys.key(ext(code));
+    r.read();
+    EXPECT_EQ(r.top(), 1);
+}
+
+TEST(DocumentationReader, EscReturnsAndEveryCallStartsAtLineOne) {
+    Reader r;
+    r.h.keys.key(ext(81));
+    r.h.keys.escape();
+    showDocumentation(r.h.console, r.lines);  // returns on ESC
+    EXPECT_EQ(r.top(), 19);
+    r.read();
+    EXPECT_EQ(r.top(), 1);
+}
