@@ -1,9 +1,35 @@
-#include "common/errors.hpp"
+#include "common/values.hpp"
 #include "tutor/study/study.hpp"
 
 namespace tutor {
 
-// Not yet written: being built.
-int pickProblemType(Tutor&) { common::raise(common::err::internalError, "not built"); }
+void listProblemTypes(Tutor& t) {
+    auto& c = t.console;
+    const int category = t.counters.currentCategory;
+    const int n = t.categories.typeCount[static_cast<size_t>(category)];
+    c.printAt(5, 1, " 0.)  For NO selection");
+    for (int type = 1; type <= n; ++type) {
+        auto& statement = t.problems.statement[static_cast<size_t>(category)][static_cast<size_t>(type)];
+        statement = common::numberText(static_cast<float>(type)) + ".)  " + statement;
+        c.print(statement);
+    }
+    c.printAt(20, 2, t.messages(5));
+}
+
+char waitForTypeKey(Tutor& t) {
+    for (;;) {
+        const std::string k = t.console.waitKey();
+        if (k.size() == 1 && k[0] >= '0' && k[0] <= '5') return k[0];
+    }
+}
+
+int pickProblemType(Tutor& t) {
+    listProblemTypes(t);
+    const char k = waitForTypeKey(t);
+    const int n = t.categories.typeCount[static_cast<size_t>(t.counters.currentCategory)];
+    const int type = k - '0';
+    if (type == 0 || type > n) return 0;
+    return type;
+}
 
 }  // namespace tutor
