@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include "tests/tutor/shell/shell_fixture.hpp"
+
+namespace tutor::testing {
+namespace {
+
+const std::string quitQuestion = " ARE YOU SURE YOU WISH TO QUIT - 1 FOR YES   ENTER FOR NO";
+const std::string saveQuestion = " PRESS ENTER TO END  -  1 to SAVE RESULTS TO DISK FIRST";
+
+TEST(MainLoop, MainMenuAtFirstDrawing) {
+    ShellFixture f;
+    f.runLoop();
+    EXPECT_EQ(f.h.at(3, 6, 36), "   MAIN MENU  { USE  \x18 \x19 to move }  ");
+    EXPECT_EQ(f.h.at(5, 6, 18), "   FILE SECTION   ");
+    EXPECT_EQ(f.h.at(9, 6, 38), "   WORK EXAMPLES OF ZAROVA DAVAZOVE   ");
+    EXPECT_EQ(f.h.at(11, 6, 35), "  ESC  TO  EXIT  - RETURN TO SELECT");
+    EXPECT_TRUE(f.rowIs(5, true, 6, 23));
+    EXPECT_TRUE(f.rowIs(6, false, 2, 44));
+    EXPECT_EQ(f.h.at(2, 60, 7), "MERIDOX");
+    EXPECT_EQ(f.t.counters.menuItem, 1);
+    EXPECT_EQ(f.h.screen().foreground(), 7);  // normal selected while waiting
+}
+
+// The bar wraps in the main menu (5 items) and in a sub-menu of 10 items.
+TEST(MainLoop, BarWrapsAroundInMenusOfFiveAndTen) {
+    struct Case {
+        bool inAboutMenu;
+        int lastRow, lastItem;
+        const char* lastLabel;
+    };
+    for (Case c : {Case{false, 9, 5, "   WORK EXAMPLES OF ZAROVA DAVAZOVE   "},
+                   Case{true, 14, 10, "   KEY CONCEPT - LEVER        "}}) {
+        for (bool thenDown : {false, true}) {
+            ShellFixture f;
+            if (c.inAboutMenu) {
+                f.down();
+                f.down();
+                f.h.keys.enter();
+            }
+            f.up();
+            if (thenDown) f.down();
+            f.runLoop();
+            SCOPED_TRACE(c.lastRow);
+            if (c.inAboutMenu) {
+                EXPECT_EQ(f.h.at(3, 6, 13), "   ABOUT MENU");
+            }
+            const std::string label = c.lastLabel;
+            EXPECT_EQ(f.h.at(c.lastRow, 6, static_cast<int>(label.size())), label);
+            if (thenDown) {
+                EXPECT_EQ(f.t.counters.menuItem, 1);
+                EXPECT_TRUE(f.h.isReverse(5, 6));
+                EXPECT_TRUE(f.h.isNormal(c.lastRow, 6));
+            } else {
+                EXPECT_EQ(f.t.counters.menuItem, c.lastItem);
+                EXPECT_TRUE(f.rowIs(c.lastRow, true, 6, 5 + static_cast<int>(label.size())));
+                EXPECT_TRUE(f.h.isNormal(5, 6));
+            }
+        }
+    }
+}
+
+TEST(MainLoop, CapitalHAndPAreArrowsAndOtherKeysDoNothing) {
+    ShellFixture f;
+    f.h.keys.type("PPH");
+    f.h.keys.type("ph12x ");
+    f.h.keys.extended(75);  // left arrow
+    f.h.keys.extended(71);  // Home
+    f.runLoop();
+    EXPECT_EQ(f.t.counters.menuItem, 2);
+    EXPECT_TRUE(f.h.isReverse(6, 6));
+    EXPECT_TRUE(f.h.isNormal(5, 6));
+    EXPECT_EQ(f.t.counters.lastSection, 0);
+    EXPECT_EQ(f.h.at(3, 6, 12), "   MAIN MENU");
+}
+
+TEST(MainLoop, EscInAnySubMenuReturnsToTheMainMenuAtItemOne) {
+    for (int section = 1; section <= 5; ++section) {
+        ShellFixture f;
+        for (int i = 1; i < section; ++i) f.down();
+        f.h.keys.enter();
+        f.down();
+        f.down();
+        f.h.keys.escape();
+        f.runLoop();
+        SCOPED_TRACE(section);
+        EXPECT_EQ(f.h.at(3, 6, 12), "   MAIN MENU");
+        EXPECT_EQ(f.t.counters.menuItem, 1);
+        EXPECT_TRUE(f.h.isReverse(5, 6));
+        for (int r = 6; r <= 9; ++r) EXPECT_TRUE(f.h.isNormal(r, 6)) << r;
+        EXPECT_EQ(f.t.counters.lastSection, section);
+        EXPECT_EQ(f.row(23).substr(18, 4 + 10), "was " + f.t.menus.sectionLabel[static_cast<size_t>(section)]);
+    }
+}
+
+TEST(MainLoop, FileAndParameterSubMenusShowTheNotice) {
+    for (int section : {1, 2, 3}) {
+        ShellFixture f;
+        for (int i = 1; i < section; ++i) f.down();
+        f.h.keys.enter();
+        f.runLoop();
+        SCOPED_TRACE(section);
+        const std::string& title = f.t.menus.menuTitle[static_cast<size_t>(section)];
+        EXPECT_EQ(f.h.at(3, 6, static_cast<int>(title.size())), title);
+        if (section == 3) {  // ten items: the box reaches row 22 and there is no notice
+            EXPECT_EQ(f.h.at(14, 6, 30), "   KEY CONCEPT - LEVER        ");
+            EXPECT_EQ(f.h.at(16, 6, 35), "  ESC  TO  EXIT  - RETURN TO SELECT");
+            continue;
+        }
+        EXPECT_EQ(f.row(13), "");
+        for (int r = 14; r <= 22; ++r) {
+            EXPECT_FALSE(f.row(r).empty()) << r;
+            EXPECT_TRUE(f.rowIs(r, false)) << r;
+        }
+        EXPECT_EQ(f.row(23), "");
+        EXPECT_TRUE(f.h.isReverse(5, 6));
+    }
+}
+
+TEST(MainLoop, AfterAnActionTheMainMenuIsShown) {
+    ShellFixture f;
+    f.down();
+    f.h.keys.enter();  // PARAMETERS
+    f.h.keys.enter();  // CHANGE THE # SEED
+    f.h.keys.line("45");
+    f.runLoop();
+    EXPECT_EQ(f.t.settings.numberSeed, 45);
+    EXPECT_EQ(f.h.at(3, 6, 12), "   MAIN MENU");
+    EXPECT_EQ(f.h.at(20, 13, 10), " Digits = ");
+    EXPECT_EQ(f.h.at(20, 23, 4), " 45 ");
+    EXPECT_EQ(f.row(23), f.from(19, "was PARAMETERS in  No problem so far"));
+}
+
+TEST(MainLoop, QuitRowsTakeTheColoursInForce) {
+    for (bool moved : {false, true}) {
+        ShellFixture f;
+        if (moved) f.down();
+        f.h.keys.escape();
+        f.h.keys.escape();  // ignored at the question, like every key but RETURN and 1
+        f.h.keys.type("x2");
+        f.runLoop();
+        SCOPED_TRACE(moved);
+        EXPECT_EQ(f.row(21), "  " + quitQuestion);
+        EXPECT_EQ(f.h.at(19, 1, 79), f.t.strings.sunRule);
+        EXPECT_EQ(f.h.at(23, 1, 79), f.t.strings.sunRule);
+        EXPECT_EQ(f.row(20), "");
+        EXPECT_EQ(f.row(22), "");
+        EXPECT_TRUE(f.rowIs(21, moved, 3, 60));
+        EXPECT_TRUE(f.rowIs(19, moved, 1, 79));
+        EXPECT_TRUE(f.rowIs(23, moved, 1, 79));
+        // Summary rows 16 to 18 stay.
+        EXPECT_EQ(f.row(16), f.from(30, "Summary Screen"));
+        EXPECT_EQ(f.h.at(18, 13, 15), " TOTAL TRIES = ");
+    }
+}
+
+TEST(MainLoop, ReturnAtTheQuitQuestionRedrawsTheMainMenu) {
+    ShellFixture f;
+    f.down();
+    f.h.keys.escape();
+    f.h.keys.enter();
+    f.runLoop();
+    EXPECT_EQ(f.t.counters.menuItem, 1);
+    EXPECT_TRUE(f.h.isReverse(5, 6));
+    EXPECT_TRUE(f.h.isNormal(6, 6));
+    EXPECT_EQ(f.row(19), f.from(13, " Total problems worked =  0  Percent =  0 %"));
+    EXPECT_EQ(f.row(21), f.from(13, " and we will use only Positive Numbers"));
+    EXPECT_TRUE(f.rowIs(21, false));
+    EXPECT_EQ(f.row(23), f.from(19, "was  in  No problem so far"));
+}
+
+TEST(MainLoop, QuitEndsTheProgramAfterTheSecondQuestion) {
+    ShellFixture f;
+    f.h.console.openFile("NOTES.ZOR", "O", 2);
+    f.h.keys.escape();
+    f.h.keys.type("1");
+    f.h.keys.escape();  // ignored
+    f.h.keys.enter();
+    EXPECT_THROW(runMainLoop(f.t), common::ProgramEnd);
+    EXPECT_EQ(f.h.keys.pending(), 0u);
+    for (int r = 1; r <= 24; ++r) EXPECT_EQ(f.row(r), "") << r;
+    EXPECT_FALSE(f.h.console.isOpen(2));
+    EXPECT_EQ(f.h.disk.files.count("NOTES.ZOR"), 1u);
+}
+
+TEST(MainLoop, SecondQuitQuestionShownInTheMessageArea) {
+    ShellFixture f;
+    f.h.keys.escape();
+    f.h.keys.type("1");
+    f.runLoop();
+    EXPECT_EQ(f.row(21), "  " + saveQuestion);
+    EXPECT_EQ(f.row(20), "");
+    EXPECT_EQ(f.row(22), "");
+}
+
+// "1" at the second question saves first; when the save fails the tutor does not end but
+// reports the failure and comes back to the main menu.
+TEST(MainLoop, FailedSaveOnTheQuitPathReturnsToTheMenu) {
+    for (bool leaveReport : {false, true}) {
+        ShellFixture f;  // an empty disk: nothing to list, so the save cannot go through
+        f.h.keys.escape();
+        f.h.keys.type("11");
+        if (leaveReport) f.h.keys.enter();
+        f.runLoop();
+        SCOPED_TRACE(leaveReport);
+        if (!leaveReport) {
+            EXPECT_EQ(f.h.at(4, 1, 79), f.t.strings.doubleRule);
+            EXPECT_TRUE(f.rowIs(5, true));
+            bool errorLine = false;
+            for (int r = 5; r <= 6; ++r)
+                errorLine = errorLine || f.h.at(r, 1, 28) == " There has been an error  # ";
+            EXPECT_TRUE(errorLine);
+        } else {
+            EXPECT_EQ(f.h.at(3, 6, 12), "   MAIN MENU");
+            EXPECT_EQ(f.row(16), f.from(30, "Summary Screen"));
+            EXPECT_TRUE(f.h.isReverse(5, 6));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tutor::testing
