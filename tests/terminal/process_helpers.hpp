@@ -1,0 +1,48 @@
+// Running commands and reading files for the tests of the real devices.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace termtest {
+
+struct CommandResult {
+    int status = -1;  // exit status, or 128 + signal
+    std::string output;
+};
+
+// Runs a command without a shell; its standard output is returned, standard error dropped.
+CommandResult run(const std::vector<std::string>& argv);
+
+bool onPath(const std::string& name);
+
+// A fresh directory, removed with everything in it when the object goes.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+    // Writes a file; `executable` sets mode 755.
+    void write(const std::string& name, const std::string& content, bool executable = false) const;
+
+private:
+    std::string path_;
+};
+
+std::string readFile(const std::string& path);
+bool exists(const std::string& path);
+
+// Calls `done` every few milliseconds until it is true or `limit` passes; the result of the
+// last call.
+bool waitUntil(const std::function<bool()>& done,
+               std::chrono::milliseconds limit = std::chrono::milliseconds(3000));
+
+// Quotes a text for sh.
+std::string shellQuote(const std::string& s);
+
+}  // namespace termtest
