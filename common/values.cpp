@@ -208,7 +208,7 @@ double readNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
-Wide floorOf(Wide x) { return std::floor(x); }
+Wide detail::floorWide(Wide x) { return std::floor(x); }
 
 Wide powerOf(Wide x, int y) {
     Wide result = 1;
@@ -229,20 +229,11 @@ long long toWhole(Wide x) {
     return std::llrint(x);  // the default rounding mode takes halves to even
 }
 
-float store(Wide value) {
-    float f = static_cast<float>(value);
-    if (!std::isfinite(f)) raise(err::overflow, "result beyond single precision");
-    return f;
-}
+void detail::raiseNotStored() { raise(err::overflow, "result beyond single precision"); }
 
 Wide divide(Wide a, Wide b) {
     if (b == 0) raise(err::divisionByZero, "division by zero");
     return a / b;
-}
-
-float RandomSource::next() {
-    state_ = static_cast<std::uint32_t>((static_cast<std::uint64_t>(state_) * 16598013u + 12820163u) & 0xFFFFFFu);
-    return static_cast<float>(state_) / 16777216.0f;
 }
 
 }  // namespace common

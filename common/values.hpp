@@ -4,6 +4,7 @@
 // one operation at a time in the order written, and rounded once to float when stored.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,8 +23,24 @@ std::string numberTextDouble(double value);
 // Reads a number from the start of a text; 0 when no digit is read.
 double readNumber(std::string_view text);
 
+namespace detail {
+Wide floorWide(Wide x);
+[[noreturn]] void raiseNotStored();
+}  // namespace detail
+
 // Largest whole number not above x.
-Wide floorOf(Wide x);
+// Inline because the operand draws call it in tight loops. Most values met are exact in
+// double and below 2^52, where truncation through a 64-bit integer gives the floor without
+// a call or a change of the x87 rounding mode.
+inline Wide floorOf(Wide x) {
+    double d = static_cast<double>(x);
+    if (static_cast<Wide>(d) == x && std::fabs(d) < 4503599627370496.0) {  // 2^52; not NaN
+        double t = static_cast<double>(static_cast<long long>(d));
+        if (t == d) return x;  // whole already (a zero keeps its sign)
+        return t > d ? t - 1 : t;
+    }
+    return detail::floorWide(x);
+}
 // x to the whole power y, as the long double nearest the exact power for x = 10.
 Wide powerOf(Wide x, int y);
 // powerOf for a power held in a stored number (whole-number conversion applied).
@@ -34,7 +51,11 @@ long long toWhole(Wide x);
 
 // Rounds a formula's value to a stored float. Raises error 6 when it is not finite
 // (beyond single precision, or not a number).
-float store(Wide value);
+inline float store(Wide value) {
+    float f = static_cast<float>(value);
+    if (!std::isfinite(f)) detail::raiseNotStored();
+    return f;
+}
 // a / b, raising error 11 when b is 0.
 Wide divide(Wide a, Wide b);
 
@@ -42,7 +63,10 @@ Wide divide(Wide a, Wide b);
 class RandomSource {
 public:
     static constexpr std::uint32_t startState = 327680;
-    float next();
+    float next() {
+        state_ = static_cast<std::uint32_t>((std::uint64_t{state_} * 16598013u + 12820163u) & 0xFFFFFFu);
+        return static_cast<float>(state_) / 16777216.0f;
+    }
     std::uint32_t state() const { return state_; }
     void setState(std::uint32_t s) { state_ = s & 0xFFFFFFu; }
 
