@@ -24,6 +24,10 @@ struct Operands {
     std::string textA, textB, textC, textD, textE, textF, textG, textI, textQ, textM1, textM2;
 };
 
+// Go-backs (a failed B < A, F != B or I >= A) allowed in one drawOperands before the
+// settings are taken as impossible; see operands.cpp for how the figure was chosen.
+inline constexpr long maxOperandGoBacks = 2'000'000;
+
 // Draws a fresh set of operands under the settings; raises error 5 when the settings can
 // never meet the relations between the operands.
 void drawOperands(Operands& operands, const NumberSettings& settings, common::RandomSource& random);

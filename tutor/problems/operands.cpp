@@ -1,0 +1,141 @@
+#include "tutor/problems/operands.hpp"
+
+#include "common/errors.hpp"
+
+namespace tutor {
+
+using common::floorOf;
+using common::store;
+using common::Wide;
+
+namespace {
+
+// Some settings can never meet the relations between the operands (a seed below 2 with
+// positive numbers only, where F always equals B; hundredths with a small seed, where I
+// stays below A). Each failed relation sends the draw back; after maxOperandGoBacks
+// go-backs in one call the settings are taken as impossible and error 5 is raised.
+//
+// BOUND-NOTE
+
+class Drawer {
+public:
+    Drawer(const NumberSettings& settings, common::RandomSource& random)
+        : random_(random),
+          seed_(settings.numberSeed),
+          scale_(common::powerOf(10, settings.powerOfTen)),
+          signed_(settings.signMode == 1) {}
+
+    // +1 or -1, equally likely, with positive and negative numbers; +1 without a draw otherwise.
+    void drawSign() {
+        if (!signed_) {
+            sign_ = 1;
+            return;
+        }
+        // 0.1 as a stored (single-precision) constant; for every value of the random
+        // source it gives the same sign as a wider 0.1, and keeps the sum exact in double.
+        Wide r = floorOf(2 * Wide(random_.next()) + Wide(0.1f));
+        sign_ = r == 1 ? 1 : -1;
+    }
+
+    // A whole number 1 to the seed.
+    Wide base() { return floorOf(Wide(random_.next()) * seed_) + 1; }
+
+    // base × 10^P × S with the sign drawn last.
+    Wide scaled() { return base() * scale_ * sign_; }
+
+    float next() { return random_.next(); }
+
+    void goBack() {
+        if (++goBacks_ > maxOperandGoBacks)
+            common::raise(common::err::illegalFunctionCall, "number settings can't give the operands");
+    }
+
+private:
+    common::RandomSource& random_;
+    Wide seed_;
+    Wide scale_;
+    bool signed_;
+    Wide sign_ = 1;
+    long goBacks_ = 0;
+};
+
+}  // namespace
+
+void drawOperands(Operands& operands, const NumberSettings& settings, common::RandomSource& random) {
+    Drawer d(settings, random);
+    float A, B, C, D, E, F, G, I;
+
+    for (;;) {
+        d.drawSign();
+        A = store(d.scaled() + 1);
+        d.drawSign();
+        bool restart = false;
+        for (;;) {
+            B = store(d.scaled());  // the sign drawn last: step 2's, or F's after a go-back
+            d.drawSign();
+            if (B >= A) {
+                restart = true;
+                break;
+            }
+            C = store(d.scaled());
+            d.drawSign();
+            D = store(d.scaled());
+            d.drawSign();
+            E = store(d.scaled());
+            d.drawSign();
+            F = store(d.scaled());
+            if (F != B) break;
+            d.goBack();
+        }
+        if (restart) {
+            d.goBack();
+            continue;
+        }
+        d.drawSign();
+        G = store(d.scaled());
+        d.drawSign();
+        I = store(d.scaled() * B);
+        if (I >= A) break;
+        d.goBack();
+    }
+
+    Operands op;
+    op.A = A; op.B = B; op.C = C; op.D = D; op.E = E; op.F = F; op.G = G; op.I = I;
+    op.textA = common::numberText(A);
+    op.textB = common::numberText(B);
+    op.textC = common::numberText(C);
+    op.textD = common::numberText(D);
+    op.textE = common::numberText(E);
+    op.textF = common::numberText(F);
+    op.textG = common::numberText(G);
+    op.textI = common::numberText(I);
+
+    op.Q = store(floorOf(100 * Wide(d.next()) + 0.5L));
+    op.textQ = common::numberText(op.Q);
+
+    do {
+        op.M1 = store(floorOf(20 * Wide(d.next()) + 1) + 1);
+        op.M2 = store(floorOf(20 * Wide(d.next()) + 1) + 1);
+    } while (op.M1 > op.M2);
+
+    auto nameIndex = [&] { return store(floorOf(10 * Wide(d.next()) + 0.5L) + 1); };
+    op.K1 = nameIndex();
+    op.K2 = nameIndex();
+    op.K3 = nameIndex();
+    for (;;) {
+        if (op.K2 == op.K1) {
+            op.K2 = nameIndex();
+            op.K3 = nameIndex();
+        } else if (op.K3 == op.K1 || op.K3 == op.K2) {
+            op.K3 = nameIndex();
+        } else {
+            break;
+        }
+    }
+    op.textM1 = common::numberText(op.M1);
+    op.textM2 = common::numberText(op.M2);
+
+    operands = std::move(op);
+}
+
+}  // namespace tutor
