@@ -1,9 +1,86 @@
-#include "common/errors.hpp"
 #include "tutor/problems/generators.hpp"
+#include "tutor/problems/texts.hpp"
 
 namespace tutor {
 
-// Not yet written: being built.
-void generateAgeProblems(Operands&, ProblemSet&) { common::raise(common::err::internalError, "not built"); }
+using common::Wide;
+
+namespace {
+
+constexpr int age = 2;
+
+const std::string chartHeader = " Set up the CHART     NAME   |    AGE NOW   |   CHANGE  |  RELATIONSHIP";
+
+std::string answerOf(const std::string& text) { return common::numberText(common::store(readBack(text))); }
+
+}  // namespace
+
+void generateAgeProblems(Operands& op, ProblemSet& set) {
+    const std::string br(lineBreak);
+
+    // Type 1: a boy B years older than his sister of age D.
+    {
+        std::string remainder = textOf((Wide(op.D) + op.B) * op.C - Wide(op.A) * op.D);
+        set.printLines[1] = 8;
+        set.statement[age][1] = " A boy is " + op.textB + " years older than his sister. If " + op.textA + " times" +
+                                br + "           the sister's age is subtracted from " + op.textC +
+                                " times the boys, the" + br + "           remainder is " + remainder +
+                                ". Find the sister's age.";
+        set.answer[age][1] = answerOf(op.textD);
+        set.solution[1][1] = " You should LET X = the sister's age as you know less about her";
+        set.solution[1][2] = chartHeader + br + "                     sister          X             " + op.textA + "X";
+        set.solution[1][3] = "                      boy         X + " + op.textB + "          " + op.textC + "(X + " +
+                             op.textB + ")" + br +
+                             "    and the relationship is to subtract the sister's age from the boys";
+    }
+
+    // Type 2: name(K1) is A years younger than name(K2), whose age is A × C; their sum in I years.
+    {
+        const std::string& younger = personName(op.K1);
+        const std::string& older = personName(op.K2);
+        std::string sum = textOf(((Wide(op.C) * op.A - op.A + op.I) + Wide(op.C) * op.A) + op.I);
+        set.printLines[2] = 8;
+        set.statement[age][2] = " " + younger + " is " + op.textA + " years younger than " + older + ". In " + op.textI +
+                                " years the sum" + br + "           of their ages will equal " + sum + ". Find " + older +
+                                "'s age.";
+        set.answer[age][2] = textOf(Wide(readBack(op.textA)) * Wide(readBack(op.textC)));
+        set.solution[2][1] = " LET X = " + older + " as you know less about that age";
+        set.solution[2][2] = chartHeader + br + "                      " + older + "          X              X + " +
+                             op.textI + br + "                      " + younger + "        X  -  " + op.textA +
+                             "       X  -  " + op.textA + "  +  " + op.textI;
+        set.solution[2][3] = "    and the relationship is to add the two ages at that point" + br +
+                             "     giving the equation X + " + op.textI + " + ( X - " + op.textA + " + " + op.textI +
+                             " ) =  " + sum;
+    }
+
+    // Type 3: name(K3) is G times as old as name(K1), whose age is C; their sum E years ago.
+    // A sum of 0 makes no problem: the ages are then set to 4 and 12, five years ago.
+    {
+        const std::string& person = personName(op.K1);
+        const std::string& elder = personName(op.K3);
+        std::string sum = textOf((Wide(op.C) * op.G - op.E) + (Wide(op.C) - op.E));
+        if (readBack(sum) == 0) {
+            op.C = 4;
+            op.G = 3;
+            op.E = 5;
+            op.textC = common::numberText(op.C);
+            op.textG = common::numberText(op.G);
+            op.textE = common::numberText(op.E);
+            sum = textOf((Wide(op.C) * op.G - op.E) + (Wide(op.C) - op.E));
+        }
+        set.printLines[3] = 8;
+        set.statement[age][3] = " " + elder + " is " + op.textG + " times as old as " + person + ". " + op.textE +
+                                " years ago the" + br + "           sum of their ages equaled " + sum + ". Find " +
+                                person + "'s age.";
+        set.answer[age][3] = answerOf(op.textC);
+        set.solution[3][1] = " You ought to LET X = " + person + " because you know less about that age";
+        set.solution[3][2] = chartHeader + br + "                       " + person + "          X           X  -  " +
+                             op.textE + br + "                       " + elder + "        " + op.textG +
+                             "X          " + op.textG + "X - " + op.textE;
+        set.solution[3][3] = "    and the relationship is to add the two ages at that point" + br +
+                             "           giving the equation   X - " + op.textE + " + ( " + op.textG + "X  -  " +
+                             op.textE + " )  =   " + sum;
+    }
+}
 
 }  // namespace tutor
