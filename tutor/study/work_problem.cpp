@@ -1,9 +1,117 @@
-#include "common/errors.hpp"
+#include "common/values.hpp"
+#include "tutor/shell/work_frame.hpp"
 #include "tutor/study/study.hpp"
 
 namespace tutor {
 
-// Not yet written: being built.
-void workProblem(Tutor&) { common::raise(common::err::internalError, "not built"); }
+namespace {
+
+void addOne(float& count) { count = common::store(common::Wide{count} + 1); }
+
+// floorOf(part / (part + other) x 100 + 0.5), a step at a time.
+float percentOf(float part, float other) {
+    const common::Wide sum = common::Wide{part} + common::Wide{other};
+    const common::Wide ratio = common::divide(common::Wide{part}, sum);
+    const common::Wide percent = ratio * 100;
+    return common::store(common::floorOf(percent + 0.5L));
+}
+
+std::string workPrompt(const Tutor& t, int tryNumber) {
+    return "   Use paper and pencil " + t.settings.promptName + " to figure the answer then carefully" +
+           t.strings.lineBreak + "type in your answer. " + triesMessage(tryNumber);
+}
+
+}  // namespace
+
+bool isRightAnswer(const std::string& answer, const std::string& typed) {
+    return common::readNumber(answer) == common::readNumber(typed);
+}
+
+void updatePercentages(Tutor& t) {
+    const auto c = static_cast<size_t>(t.counters.currentCategory);
+    const auto type = static_cast<size_t>(t.counters.currentType);
+    auto& s = t.scores;
+    s.percentRight[c][type] = percentOf(s.rightCount[c][type], s.wrongCount[c][type]);
+    t.counters.percentCorrect = percentOf(t.counters.correctCount, t.counters.incorrectCount);
+}
+
+void printProblem(Tutor& t) {
+    auto& p = t.console.printer();
+    const auto c = static_cast<size_t>(t.counters.currentCategory);
+    const auto type = static_cast<size_t>(t.counters.currentType);
+    const int lines = 7 + t.problems.printLines[type];
+    t.pageLineCount += lines;
+    if (t.pageLineCount > 66) {
+        // A new page, on which this problem is the first.
+        common::printText(p, "\r", common::Ending::LineEnd);
+        common::printText(p, "\x0C", common::Ending::None);
+        t.pageLineCount = lines;
+    }
+    common::printText(p, t.problems.statement[c][type], common::Ending::LineEnd);
+    for (int line = 1; line <= 3; ++line)
+        common::printText(p, t.problems.solution[type][static_cast<size_t>(line)], common::Ending::LineEnd);
+    for (int i = 0; i < 7; ++i) common::printText(p, "", common::Ending::LineEnd);
+    t.console.endPrintJob();
+}
+
+void workProblem(Tutor& t) {
+    auto& con = t.console;
+    auto& n = t.counters;
+    int tryNumber = 1;
+    n.currentCategory = n.menuItem;
+    generateProblemSet(t);
+    const int picked = pickProblemType(t);
+    if (picked == 0) return;
+    drawWorkFrame(t);
+    n.currentType = picked;
+    const auto c = static_cast<size_t>(n.currentCategory);
+    const auto type = static_cast<size_t>(picked);
+    const std::string& answer = t.problems.answer[c][type];
+    const auto& solution = t.problems.solution[type];
+
+    // Statements and multi-line solution lines are too long for their row and start at
+    // column 1 of the next one.
+    con.printAt(5, 6, t.problems.statement[c][type]);
+    con.printAt(8, 4, solution[1]);
+    addOne(n.problemNumber);
+
+    for (;;) {
+        const std::string prompt = workPrompt(t, tryNumber);
+        clearMessageArea(t);
+        con.printAt(20, 3, prompt);
+        con.moveCursor(20, 3);
+        const std::string typed = con.inputLine("");
+        if (isRightAnswer(answer, typed)) break;
+
+        ++tryNumber;
+        addOne(n.totalTries);
+        if (tryNumber == 2) con.printAt(10, 4, solution[2]);
+        if (tryNumber == 3) con.printAt(13, 4, solution[3]);
+        if (tryNumber < 4) {
+            clearMessageArea(t);
+            continue;
+        }
+
+        addOne(n.incorrectCount);
+        addOne(t.scores.wrongCount[c][type]);
+        updatePercentages(t);
+        clearMessageArea(t);
+        con.printAt(20, 25, "The answer ," + t.settings.promptName + ", is X = " + answer);
+        con.print("   Do you wish to have this problem printed out to save it for further study");
+        con.tab(25);
+        con.print(" 1 for YES - ENTER means NO ");
+        if (waitReturnOrOne(t) == "1") printProblem(t);
+        return;
+    }
+
+    clearMessageArea(t);
+    con.printAt(20, 3, "Good, " + t.settings.promptName + ", that's CORRECT!");
+    addOne(n.correctCount);
+    addOne(t.scores.rightCount[c][type]);
+    updatePercentages(t);
+    addOne(n.totalTries);
+    con.printAt(21, 3, t.messages(2));
+    waitReturnOrOne(t);
+}
 
 }  // namespace tutor

@@ -1,0 +1,231 @@
+#include "tests/tutor/study/study_fixture.hpp"
+
+using namespace tutor;
+using namespace tutor::testing;
+
+namespace {
+
+constexpr int number = 1;
+constexpr int coin = 6;
+
+struct WorkProblem : StudyTest {
+    // Queues the type digit and the typed lines, runs the WORK item of the category.
+    void work(int category, int type, const std::vector<std::string>& lines, const std::string& last = "\r") {
+        t.counters.menuItem = category;
+        h.keys.type(std::to_string(type));
+        for (const auto& line : lines) h.keys.line(line);
+        if (!last.empty()) h.keys.key(last);
+        drawWorkFrame(t);
+        workProblem(t);
+        EXPECT_EQ(h.keys.pending(), 0u);
+    }
+    std::string answerOf(int category, int type) const { return nextProblems(category).answer[category][type]; }
+    // The screen while the answer after `wrongAnswers` wrong ones is awaited, each time from
+    // the same random state, so the same problem.
+    void reachTry(int category, int type, int wrongAnswers) {
+        t.random.setState(start);
+        t.counters.menuItem = category;
+        const std::string wrong = wrongAnswer(answerOf(category, type));
+        drawWorkFrame(t);
+        h.keys.type(std::to_string(type));
+        for (int i = 0; i < wrongAnswers; ++i) h.keys.line(wrong);
+        runUntilWaiting(workProblem);
+    }
+    std::uint32_t start = t.random.state();
+
+    std::string workPrompt(const std::string& tries) const {
+        return "   Use paper and pencil Ann to figure the answer then carefully\rtype in your answer. " + tries;
+    }
+};
+
+}  // namespace
+
+TEST(AnswerComparison, ByNumericValue) {
+    struct Case {
+        const char* answer;
+        const char* typed;
+        bool right;
+    };
+    const Case cases[] = {
+        {" 4", "4", true},         {" 4", "4.0", true},    {" 4", " 4 ", true},
+        {" 4", "4 apples", true},  {" 4", "X = 4", false}, {" 4", "", false},
+        {" 0", "", true},          {" 0", "X = 4", true},  {"-2.5", "-2.50", true},
+        {" .25", ".25", true},     {" 4", "40", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isRightAnswer(c.answer, c.typed), c.right) << "'" << c.answer << "' '" << c.typed << "'";
+}
+
+TEST_F(WorkProblem, NumberTypeOneScreenByTries) {
+    const ProblemSet next = nextProblems(number);
+    const auto& solution = next.solution[1];
+    ASSERT_EQ(linesOf(solution[1]).size(), 1u);
+    ASSERT_EQ(linesOf(solution[2]).size(), 1u);
+    ASSERT_EQ(linesOf(solution[3]).size(), 2u);
+
+    // The first answer awaited: statement from row 6, line 1 at row 8, the prompt below,
+    // "? " at row 20, column 3.
+    reachTry(number, 1, 0);
+    EXPECT_EQ(h.row(5), "");
+    EXPECT_EQ(expectText(6, 1, " 1.)  " + next.statement[number][1]), 8);
+    expectText(8, 4, solution[1]);
+    for (int r = 9; r <= 17; ++r) EXPECT_EQ(h.row(r), "") << r;
+    EXPECT_EQ(h.row(20), "  ?");
+    expectText(21, 1, workPrompt(" You have three more tries. "));
+    EXPECT_EQ(h.screen().cursorRow(), 20);
+    EXPECT_EQ(h.screen().cursorColumn(), 5);
+
+    // After one wrong answer, line 2 at row 10 from column 4.
+    reachTry(number, 1, 1);
+    expectText(8, 4, solution[1]);
+    EXPECT_EQ(h.row(9), "");
+    expectText(10, 4, solution[2]);
+    EXPECT_EQ(h.row(11), "");
+    EXPECT_EQ(h.row(13), "");
+    EXPECT_EQ(h.row(20), "  ?");
+    expectText(21, 1, workPrompt(" That leaves two tries. "));
+
+    // After two, the two rows of line 3 from column 1 of row 14.
+    reachTry(number, 1, 2);
+    expectText(6, 1, " 1.)  " + next.statement[number][1]);
+    expectText(10, 4, solution[2]);
+    EXPECT_EQ(h.row(13), "");
+    EXPECT_EQ(expectText(14, 1, solution[3]), 16);
+    EXPECT_EQ(h.row(16), "");
+    expectText(21, 1, workPrompt(" This is your last try. "));
+}
+
+TEST_F(WorkProblem, NumberTypeFiveScreenByTries) {
+    const ProblemSet next = nextProblems(number);
+    const auto& solution = next.solution[5];
+    ASSERT_EQ(linesOf(solution[1]).size(), 2u);
+    ASSERT_EQ(linesOf(solution[2]).size(), 1u);
+    ASSERT_EQ(linesOf(solution[3]).size(), 4u);
+
+    reachTry(number, 5, 0);
+    EXPECT_EQ(h.row(8), "");
+    EXPECT_EQ(expectText(9, 1, solution[1]), 11);
+
+    // Line 2 goes over the second row of line 1 from column 4.
+    reachTry(number, 5, 1);
+    std::string row10 = linesOf(solution[1])[1];
+    row10.resize(std::max(row10.size(), solution[2].size() + 3), ' ');
+    row10.replace(3, solution[2].size(), solution[2]);
+    EXPECT_EQ(h.row(10), trimEnd(row10));
+    expectText(9, 1, linesOf(solution[1])[0]);
+
+    reachTry(number, 5, 2);
+    EXPECT_EQ(expectText(14, 1, solution[3]), 18);
+    EXPECT_EQ(h.row(18), t.strings.doubleRule);
+}
+
+TEST_F(WorkProblem, ThreeWrongAnswers) {
+    const std::string answer = answerOf(coin, 2);
+    ASSERT_NE(common::readNumber(answer), 0);
+    work(coin, 2, {wrongAnswer(answer), "X = " + answer, ""});
+    const auto& n = t.counters;
+    EXPECT_EQ(n.problemNumber, 1);
+    EXPECT_EQ(n.totalTries, 3);
+    EXPECT_EQ(n.incorrectCount, 1);
+    EXPECT_EQ(n.correctCount, 0);
+    EXPECT_EQ(n.percentCorrect, 0);
+    EXPECT_EQ(t.scores.wrongCount[coin][2], 1);
+    EXPECT_EQ(t.scores.rightCount[coin][2], 0);
+    EXPECT_EQ(t.scores.percentRight[coin][2], 0);
+    EXPECT_EQ(n.currentCategory, coin);
+    EXPECT_EQ(n.currentType, 2);
+
+    // The answer, then the print offer; RETURN declined it.
+    EXPECT_EQ(h.row(20), std::string(24, ' ') + "The answer ,Ann, is X = " + answer);
+    EXPECT_EQ(h.row(21), "   Do you wish to have this problem printed out to save it for further study");
+    EXPECT_EQ(h.row(22), std::string(24, ' ') + " 1 for YES - ENTER means NO");
+    EXPECT_EQ(h.row(23), t.strings.sunRule);
+    EXPECT_TRUE(h.paper.all().empty());
+}
+
+TEST_F(WorkProblem, RightAtTheSecondTry) {
+    const std::string answer = answerOf(coin, 1);
+    work(coin, 1, {wrongAnswer(answer), answer + " apples"}, "1");
+    const auto& n = t.counters;
+    EXPECT_EQ(n.problemNumber, 1);
+    EXPECT_EQ(n.totalTries, 2);
+    EXPECT_EQ(n.correctCount, 1);
+    EXPECT_EQ(n.incorrectCount, 0);
+    EXPECT_EQ(n.percentCorrect, 100);
+    EXPECT_EQ(t.scores.rightCount[coin][1], 1);
+    EXPECT_EQ(t.scores.wrongCount[coin][1], 0);
+    EXPECT_EQ(t.scores.percentRight[coin][1], 100);
+
+    // Line 2 (two rows, from row 11) was shown, line 3 not; the message area holds the praise.
+    ASSERT_EQ(linesOf(t.problems.solution[1][2]).size(), 2u);
+    expectText(11, 1, t.problems.solution[1][2]);
+    EXPECT_EQ(h.row(13), "");
+    EXPECT_EQ(h.row(14), "");
+    EXPECT_EQ(h.row(20), "  Good, Ann, that's CORRECT!");
+    EXPECT_EQ(h.row(21), "  " + t.messages(2));
+    EXPECT_EQ(h.row(22), "");
+}
+
+TEST_F(WorkProblem, CommaIsAskedAgainWithoutATry) {
+    const std::string answer = answerOf(coin, 3);
+    const std::string wrong = wrongAnswer(answer);
+    work(coin, 3, {wrong + "," + wrong, answer});
+    EXPECT_EQ(t.counters.totalTries, 1);
+    EXPECT_EQ(t.counters.correctCount, 1);
+    // No hint was shown: line 1 takes rows 9 and 10, line 2 would start on row 11.
+    ASSERT_EQ(linesOf(t.problems.solution[3][1]).size(), 2u);
+    EXPECT_EQ(h.row(11), "");
+}
+
+TEST_F(WorkProblem, PercentRightThenOverall) {
+    work(coin, 1, {answerOf(coin, 1)});
+    EXPECT_EQ(t.scores.percentRight[coin][1], 100);
+    EXPECT_EQ(t.counters.percentCorrect, 100);
+
+    const std::string wrong = wrongAnswer(answerOf(coin, 1));
+    work(coin, 1, {wrong, wrong, wrong});
+    EXPECT_EQ(t.scores.percentRight[coin][1], 50);
+    EXPECT_EQ(t.counters.percentCorrect, 50);
+    EXPECT_EQ(t.counters.problemNumber, 2);
+    EXPECT_EQ(t.counters.totalTries, 4);
+
+    // Another type keeps its own percentage; the overall one counts both.
+    work(coin, 3, {answerOf(coin, 3)});
+    EXPECT_EQ(t.scores.percentRight[coin][3], 100);
+    EXPECT_EQ(t.scores.percentRight[coin][1], 50);
+    EXPECT_EQ(t.counters.percentCorrect, 67);
+}
+
+TEST_F(WorkProblem, LeavingThePickerChangesNoCounter) {
+    for (const char* key : {"0", "4"}) {
+        t.counters.menuItem = coin;
+        h.keys.type(key);
+        drawWorkFrame(t);
+        workProblem(t);
+        EXPECT_EQ(h.row(5), " 0.)  For NO selection");
+    }
+    EXPECT_EQ(t.counters.problemNumber, 0);
+    EXPECT_EQ(t.counters.totalTries, 0);
+    EXPECT_EQ(t.counters.currentType, 0);
+}
+
+TEST(UpdatePercentages, RoundsHalvesUp) {
+    HeadlessConsole h;
+    Tutor t(h.console);
+    fillTables(t);
+    t.counters.currentCategory = 3;
+    t.counters.currentType = 4;
+    struct Case {
+        float right, wrong, percent;
+    };
+    for (const Case& c : {Case{1, 7, 13}, Case{1, 2, 33}, Case{2, 1, 67}, Case{1, 0, 100}, Case{0, 1, 0},
+                          Case{1, 1, 50}, Case{7, 1, 88}}) {
+        t.scores.rightCount[3][4] = c.right;
+        t.scores.wrongCount[3][4] = c.wrong;
+        t.counters.correctCount = c.right;
+        t.counters.incorrectCount = c.wrong;
+        updatePercentages(t);
+        EXPECT_EQ(t.scores.percentRight[3][4], c.percent) << c.right << " of " << c.right + c.wrong;
+        EXPECT_EQ(t.counters.percentCorrect, c.percent) << c.right << " of " << c.right + c.wrong;
+    }
+}
