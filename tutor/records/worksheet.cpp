@@ -1,8 +1,220 @@
+#include "tutor/records/worksheet.hpp"
+
+#include <optional>
+
+#include "common/devices/cp437.hpp"
+#include "common/key_wait.hpp"
+#include "common/menu/menu.hpp"
+#include "common/values.hpp"
 #include "tutor/records/records.hpp"
+#include "tutor/shell/work_frame.hpp"
 
 namespace tutor {
 
-// Not yet written: the item returns to the main menu until worksheets are built.
-void makeWorksheet(Tutor&) {}
+namespace {
+
+constexpr int workingChannel = 1;  // the channel the error trap closes
+
+// The frame of the parameter screens: the title box in the middle, the message area below.
+void drawDialogueFrame(Tutor& t) {
+    t.console.normal();
+    t.console.clearScreen();
+    common::drawTitleBox(t.console, 6, 22);
+    clearMessageArea(t);
+}
+
+// The area, 1 to 10 or worksheetAllAreas; 0 when the student pressed RETURN alone.
+int askArea(Tutor& t) {
+    auto& c = t.console;
+    for (;;) {
+        clearMessageArea(t);
+        c.printAt(20, 1, " MAKE A WORKSHEET of which area?   1 NUMBER   2 AGE   3 GEOMETRY   4 MOTION");
+        c.print(" 5 MIXTURE   6 COIN   7 INVESTMENT   8 PERCENT   9 WORK   10 LEVER   11 ALL");
+        c.print(" Type the number and press RETURN  -  RETURN alone to leave ", common::Ending::None);
+        std::string typed = c.inputLine("");
+        if (typed.empty()) return 0;
+        double value = common::readNumber(typed);
+        for (int area = 1; area <= worksheetAllAreas; ++area)
+            if (value == area) return area;
+    }
+}
+
+int askPerType(Tutor& t) {
+    auto& c = t.console;
+    clearMessageArea(t);
+    c.printAt(20, 1, " How many problems of each type?   Press a number from 1 to " +
+                         std::to_string(worksheetMaxPerType));
+    c.print("");
+    c.print("            PRESS  RETURN   for one of each ", common::Ending::None);
+    for (;;) {
+        std::string k = c.waitKey();
+        if (k == common::keyReturn) return 1;
+        if (k.size() == 1 && k[0] >= '1' && k[0] < '1' + worksheetMaxPerType) return k[0] - '0';
+    }
+}
+
+bool askForFile(Tutor& t) {
+    clearMessageArea(t);
+    t.console.printAt(20, 3, " TYPE  1  to save it as a text file    -   PRESS ENTER to print it");
+    return waitReturnOrOne(t) == "1";
+}
+
+// The typed name; empty when the student pressed RETURN alone.
+std::string askFileName(Tutor& t) {
+    auto& c = t.console;
+    clearMessageArea(t);
+    c.printAt(20, 1, " Type the name of the file; .TXT is added when the name does not end in it.");
+    c.print(" It goes into the current directory.   PRESS ENTER TO LEAVE");
+    return c.inputLine("");
+}
+
+void showDone(Tutor& t, const std::string& what) {
+    clearMessageArea(t);
+    t.console.printAt(20, 3, what);
+    t.console.printAt(21, 20, t.messages(2));
+    waitReturnOrOne(t);
+}
+
+std::string areaLabel(const Tutor& t, int area) {
+    return area == worksheetAllAreas ? std::string(" ALL TEN AREAS") : t.categories.categoryName(area);
+}
+
+}  // namespace
+
+std::string worksheetFileName(const std::string& typed) {
+    const std::string extension = ".TXT";
+    if (typed.size() >= extension.size() && typed.compare(typed.size() - extension.size(), extension.size(), extension) == 0)
+        return typed;
+    return typed + extension;
+}
+
+std::vector<WorksheetProblem> generateWorksheetProblems(Tutor& t, int area, int perType) {
+    int first = area == worksheetAllAreas ? 1 : area;
+    int last = area == worksheetAllAreas ? categoryCount : area;
+    std::vector<WorksheetProblem> problems;
+    for (int k = first; k <= last; ++k) {
+        t.counters.currentCategory = k;
+        const int types = t.categories.typeCount[static_cast<size_t>(k)];
+        // [round][type], each round one generation of the category.
+        std::vector<std::vector<WorksheetProblem>> rounds;
+        for (int r = 0; r < perType; ++r) {
+            generateProblemSet(t);
+            auto& round = rounds.emplace_back();
+            for (int type = 1; type <= types; ++type) {
+                WorksheetProblem p;
+                p.category = k;
+                p.type = type;
+                p.statement = t.problems.statement[static_cast<size_t>(k)][static_cast<size_t>(type)];
+                p.answer = t.problems.answer[static_cast<size_t>(k)][static_cast<size_t>(type)];
+                for (size_t line = 0; line < 3; ++line)
+                    p.solution[line] = t.problems.solution[static_cast<size_t>(type)][line + 1];
+                round.push_back(std::move(p));
+            }
+        }
+        for (int type = 0; type < types; ++type)
+            for (auto& round : rounds) {
+                WorksheetProblem& p = round[static_cast<size_t>(type)];
+                p.number = static_cast<int>(problems.size()) + 1;
+                problems.push_back(std::move(p));
+            }
+    }
+    t.counters.currentCategory = categoryCount + 1;
+    return problems;
+}
+
+WorksheetHeading worksheetHeading(Tutor& t, int area, int perType, int problemCount) {
+    using common::numberText;
+    const auto& s = t.settings;
+    WorksheetHeading h;
+    h.title = "MERIDOX";
+    h.fullName = s.fullName;
+    h.date = t.console.dateText();
+    common::Wide low = common::powerOf(10, s.powerOfTen);
+    float lowest = common::store(low);
+    float highest = common::store(low * s.numberSeed);
+    h.settingLines.push_back(" Digits = " + numberText(s.numberSeed) + "    Power 10 = " + numberText(s.powerOfTen) +
+                             "    Range = " + numberText(lowest) + "  to " + numberText(highest));
+    h.settingLines.push_back(std::string(" and we will use ") +
+                             (s.signMode == 1 ? "Positive and Negative numbers" : "only Positive Numbers"));
+    h.areaLine = areaLabel(t, area) + " -" + numberText(static_cast<float>(perType)) + " of each type," +
+                 numberText(static_cast<float>(problemCount)) + " problems";
+    return h;
+}
+
+void printWorksheet(common::Console& console, const std::vector<WorksheetPage>& pages) {
+    auto& out = console.printer();
+    for (const WorksheetPage& page : pages) {
+        for (const std::string& line : page) {
+            // A full line gets its line end from the printer itself.
+            auto ending = line.size() == static_cast<size_t>(worksheetLineWidth) ? common::Ending::None
+                                                                                : common::Ending::LineEnd;
+            common::printText(out, line, ending);
+        }
+        common::printText(out, "\f", common::Ending::None);
+    }
+    console.endPrintJob();
+}
+
+WorksheetFile::WorksheetFile(common::Console& console, const std::string& name) : console_(console) {
+    console_.openFile(name, "O", workingChannel);
+}
+
+WorksheetFile::~WorksheetFile() {
+    // Closing would put the part written so far in place; dropping keeps the old file.
+    if (!finished_) console_.abandonFile(workingChannel);
+}
+
+void WorksheetFile::finish(const std::vector<WorksheetPage>& pages) {
+    using common::cp437::Controls;
+    auto& out = console_.channel(workingChannel);
+    bool first = true;
+    for (const WorksheetPage& page : pages) {
+        if (!first) common::printText(out, "\f", common::Ending::None);
+        first = false;
+        for (const std::string& line : page)
+            common::printText(out, common::cp437::toUtf8(line, Controls::Text), common::Ending::LineEnd);
+    }
+    finished_ = true;  // closing drops the channel whether or not the file can be put in place
+    console_.closeFile(workingChannel);
+}
+
+void makeWorksheet(Tutor& t) {
+    drawDialogueFrame(t);
+    int area = askArea(t);
+    if (area == 0) return;
+    int perType = askPerType(t);
+    bool toFile = askForFile(t);
+    std::string name;
+    if (toFile) {
+        std::string typed = askFileName(t);
+        if (typed.empty()) return;
+        name = worksheetFileName(typed);
+    }
+
+    clearMessageArea(t);
+    if (toFile) {
+        t.console.printAt(20, 3, " Making the worksheet - please be patient.");
+    } else {
+        t.console.printAt(20, 1, "If there is NO PRINTER ATTACHED - it will take a few seconds - but the");
+        t.console.print("program will continue - please be patient.");
+    }
+    // A name the system refuses is reported before anything is generated.
+    std::optional<WorksheetFile> file;
+    if (toFile) file.emplace(t.console, name);
+
+    std::vector<WorksheetProblem> problems = generateWorksheetProblems(t, area, perType);
+    WorksheetHeading heading = worksheetHeading(t, area, perType, static_cast<int>(problems.size()));
+    std::vector<WorksheetPage> pages =
+        layoutWorksheet(heading, problems, [&](int k) { return t.categories.categoryName(k); });
+
+    if (file) {
+        file->finish(pages);
+        showDone(t, " The worksheet and its ANSWER KEY are in the file " + name);
+    } else {
+        printWorksheet(t.console, pages);
+        showDone(t, " The worksheet of" + common::numberText(static_cast<float>(problems.size())) +
+                        " problems and its ANSWER KEY are printed.");
+    }
+}
 
 }  // namespace tutor

@@ -1,0 +1,50 @@
+// Worksheets: problems generated under the student's settings, printed or saved as a text
+// file, with an answer key. makeWorksheet (records.hpp) runs the dialogue; these are its steps.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tutor/records/worksheet_layout.hpp"
+#include "tutor/state.hpp"
+
+namespace tutor {
+
+inline constexpr int worksheetAllAreas = 11;  // the area answer that means all ten
+inline constexpr int worksheetMaxPerType = 5;
+
+// The name a worksheet file is written under: as typed, with ".TXT" put at the end when
+// its last four characters are not ".TXT".
+std::string worksheetFileName(const std::string& typed);
+
+// perType problems of every type of the area (1 to 10, or worksheetAllAreas), numbered from
+// 1: area by area, type by type, each type's problems taken from perType successive
+// generations. Generates with currentCategory and leaves it at 11, as the other reports do;
+// no other counter changes.
+std::vector<WorksheetProblem> generateWorksheetProblems(Tutor& t, int area, int perType);
+
+// The header texts under the current settings, name and date.
+WorksheetHeading worksheetHeading(Tutor& t, int area, int perType, int problemCount);
+
+// The pages on the printer, each ended by a form feed; the print job is ended afterwards.
+void printWorksheet(common::Console& console, const std::vector<WorksheetPage>& pages);
+
+// A worksheet text file of the current directory, written on channel 1 (the channel the
+// error trap closes). Opening refuses a name that is not a plain file name (64). The file is
+// put in place only by finish(); when anything fails before that, the channel is dropped on
+// the way out and an old file of that name stays as it was.
+class WorksheetFile {
+public:
+    WorksheetFile(common::Console& console, const std::string& name);
+    ~WorksheetFile();
+    WorksheetFile(const WorksheetFile&) = delete;
+    WorksheetFile& operator=(const WorksheetFile&) = delete;
+    // Writes the pages in UTF-8, separated by form feeds, and puts the file in place.
+    void finish(const std::vector<WorksheetPage>& pages);
+
+private:
+    common::Console& console_;
+    bool finished_ = false;
+};
+
+}  // namespace tutor

@@ -1,0 +1,151 @@
+#include "tutor/records/worksheet_layout.hpp"
+
+#include <algorithm>
+
+#include "common/values.hpp"
+
+namespace tutor {
+
+namespace {
+
+using Block = std::vector<std::string>;
+
+void dropTrailingBlanks(std::string& line) {
+    size_t end = line.find_last_not_of(' ');
+    line.erase(end == std::string::npos ? 0 : end + 1);
+}
+
+void append(Block& block, const Block& more) { block.insert(block.end(), more.begin(), more.end()); }
+
+std::string centred(const std::string& text) {
+    size_t width = static_cast<size_t>(worksheetLineWidth);
+    size_t left = text.size() < width ? (width - text.size()) / 2 : 0;
+    return std::string(left, ' ') + text;
+}
+
+// The title lines and the name and date lines that open the worksheet and the key.
+Block openingLines(const WorksheetHeading& heading, const std::string& what) {
+    Block b{centred(heading.title), centred(what), ""};
+    append(b, printedLines(" For " + heading.fullName));
+    append(b, printedLines(" On " + heading.date));
+    b.emplace_back();
+    return b;
+}
+
+Block rule() { return {std::string(79, '_'), ""}; }
+
+Block problemBlock(const WorksheetProblem& p) {
+    std::string prefix = problemPrefix(p.number);
+    std::string text = p.statement;
+    if (text.empty() || text[0] != ' ') text.insert(0, " ");
+    size_t firstEnd = text.find('\r');
+    size_t firstLength = firstEnd == std::string::npos ? text.size() : firstEnd;
+    Block b;
+    // A first statement line that has no room after the number starts on a line of its own.
+    if (prefix.size() + firstLength > static_cast<size_t>(worksheetLineWidth)) {
+        b.push_back(prefix);
+        append(b, printedLines(text));
+    } else {
+        append(b, printedLines(prefix + text));
+    }
+    b.insert(b.end(), static_cast<size_t>(worksheetWorkRoom), std::string());
+    return b;
+}
+
+Block keyBlock(const WorksheetProblem& p) {
+    Block b = printedLines(answerKeyLine(p));
+    for (const std::string& line : p.solution) {
+        // As on the screen: a solution of one short line stands from column 4.
+        if (line.find('\r') == std::string::npos && line.size() <= 77) append(b, printedLines("   " + line));
+        else append(b, printedLines(line));
+    }
+    b.emplace_back();
+    return b;
+}
+
+class Pager {
+public:
+    void place(const Block& block) {
+        const size_t capacity = static_cast<size_t>(worksheetPageLines);
+        if (current_.size() + block.size() > capacity && !current_.empty()) newPage();
+        for (const std::string& line : block) {
+            // Only a block longer than a whole page is ever cut.
+            if (current_.size() == capacity) newPage();
+            current_.push_back(line);
+        }
+    }
+    void newPage() {
+        if (current_.empty()) return;
+        pages_.push_back(std::move(current_));
+        current_.clear();
+    }
+    std::vector<WorksheetPage> finish() {
+        newPage();
+        return std::move(pages_);
+    }
+
+private:
+    std::vector<WorksheetPage> pages_;
+    WorksheetPage current_;
+};
+
+}  // namespace
+
+std::vector<std::string> printedLines(std::string_view text) {
+    std::vector<std::string> lines;
+    const size_t width = static_cast<size_t>(worksheetLineWidth);
+    size_t start = 0;
+    for (;;) {
+        size_t end = text.find('\r', start);
+        std::string_view run = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        size_t i = 0;
+        do {
+            std::string line(run.substr(i, width));
+            dropTrailingBlanks(line);
+            lines.push_back(std::move(line));
+            i += width;
+        } while (i < run.size());
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string problemPrefix(int number) { return common::numberText(static_cast<float>(number)) + " .)"; }
+
+std::string answerKeyLine(const WorksheetProblem& problem) {
+    return problemPrefix(problem.number) + "  The answer is" + problem.answer;
+}
+
+std::vector<WorksheetPage> layoutWorksheet(const WorksheetHeading& heading,
+                                           const std::vector<WorksheetProblem>& problems,
+                                           const std::function<std::string(int)>& areaName) {
+    Pager pager;
+    Block header = openingLines(heading, "WORKSHEET");
+    for (const std::string& line : heading.settingLines) append(header, printedLines(line));
+    append(header, printedLines(heading.areaLine));
+    append(header, rule());
+    pager.place(header);
+
+    int area = 0;
+    for (const WorksheetProblem& p : problems) {
+        Block b;
+        // An area heading stays with the first problem of its area.
+        if (p.category != area) {
+            area = p.category;
+            append(b, printedLines(areaName(area)));
+            b.emplace_back();
+        }
+        append(b, problemBlock(p));
+        pager.place(b);
+    }
+
+    pager.newPage();
+    Block keyHeader = openingLines(heading, "ANSWER KEY");
+    append(keyHeader, rule());
+    pager.place(keyHeader);
+    for (const WorksheetProblem& p : problems) pager.place(keyBlock(p));
+    return pager.finish();
+}
+
+}  // namespace tutor
