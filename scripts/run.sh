@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build -G Ninja >/dev/null
 cmake --build build -j"$(nproc)" --target OSPELT VENTRIK
-exec build/launcher/OSPELT
+exec build/tutor/OSPELT
