@@ -212,6 +212,7 @@ TEST_F(WorksheetTest, PrintsEveryTypeTheChosenNumberOfTimesWithItsKey) {
         {4, 5, 45, 1, -1},  // MOTION, signs and tenths
         {8, 3, 10, 0, 1},   // PERCENT, tens
         {9, 1, 20, 0, -1},  // WORK, tenths
+        {tutor::worksheetAllAreas, 5, 10, 0, 0},  // all ten, 150 problems
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("area " + std::to_string(c.area));
@@ -225,7 +226,10 @@ TEST_F(WorksheetTest, PrintsEveryTypeTheChosenNumberOfTimesWithItsKey) {
         t.counters.totalTries = 4;
         const tutor::TutorCounters before = t.counters;
         std::vector<WorksheetProblem> expected = expectedProblems(t, c.area, c.perType);
-        ASSERT_EQ(expected.size(), static_cast<size_t>(t.categories.typeCount[c.area] * c.perType));
+        if (c.area != tutor::worksheetAllAreas)
+            ASSERT_EQ(expected.size(), static_cast<size_t>(t.categories.typeCount[c.area] * c.perType));
+        else
+            ASSERT_EQ(expected.size(), 150u);
 
         answerForPrinter(std::to_string(c.area), std::to_string(c.perType));
         tutor::makeWorksheet(t);
