@@ -124,6 +124,9 @@ void menuPass(Launcher& l) {
         const int code = common::menuKeyCode(c.waitKey());
         switch (code) {
         case common::keyCodeReturn:
+            // A moved bar leaves reverse selected; every entry starts from normal colours,
+            // so the viewer's screen is cleared to black whichever way the bar went.
+            c.normal();
             switch (menuItem) {
             case 1: showDocumentation(c, l.docLines); break;
             case 2: printDocumentation(c, l.docLines); break;

@@ -129,3 +129,15 @@ TEST(DocumentationReader, EscReturnsAndEveryCallStartsAtLineOne) {
     r.read();
     EXPECT_EQ(r.top(), 1);
 }
+
+TEST(DocumentationReader, OpensOnABlackScreenAlsoAfterTheBarWasMoved) {
+    HeadlessConsole h;
+    Launcher l(h.console, [] {});
+    l.docLines = numberedLines(40);
+    h.keys.type("PH");  // down and back up: reverse is left selected
+    h.keys.enter();
+    EXPECT_THROW(menuPass(l), common::KeysExhausted);
+    EXPECT_EQ(h.at(3, 2, 8), "line 001");
+    for (int row : {23, 24, 25}) EXPECT_TRUE(h.isNormal(row, 40)) << row;
+    EXPECT_TRUE(h.isNormal(5, 40));
+}
