@@ -14,6 +14,12 @@ using namespace termtest;
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool sanitizerHandlesSegv = true;  // the handler the terminal passes crashes on to
+#else
+constexpr bool sanitizerHandlesSegv = false;
+#endif
+
 const char* const glyphRow = "☼↑↓╔╗╚╝║═╠╣°²¼▓";
 
 std::string keyEchoPath() {
@@ -134,6 +140,23 @@ TEST_F(KeyEcho, ArrowMovesTheBarAndOnlyTheBarChanges) {
     for (size_t r = 0; r < 18; ++r) EXPECT_EQ(after[r], before[r]) << "row " << r + 1;
 }
 
+TEST_F(KeyEcho, ArrowMoveSendsOnlyTheChangedCells) {
+    ASSERT_TRUE(start());
+    std::string log = dir.file("output");
+    pane->record(log);
+    EXPECT_EQ(key(terminfo("kcud1")), "KEY 0 80");
+    // The bar's two rows and the two rows of key codes; the whole screen is over 2000 cells.
+    size_t bytes = 0;
+    waitUntil([&] {
+        size_t now = readFile(log).size();
+        bool settled = now > 0 && now == bytes;
+        bytes = now;
+        return settled;
+    });
+    EXPECT_GT(bytes, 0u);
+    EXPECT_LT(bytes, 400u);
+}
+
 TEST_F(KeyEcho, EveryKeyArrivesWithItsCode) {
     ASSERT_TRUE(start());
     struct Case {
@@ -232,7 +255,12 @@ TEST_P(KeyEchoEnding, LeavesTheTerminalAsFound) {
     } else {
         ASSERT_EQ(::kill(pid(), sig), 0);
     }
-    EXPECT_EQ(endStatus(), sig == 0 ? 0 : 128 + sig);
+    int status = endStatus();
+    if (sig == SIGSEGV && sanitizerHandlesSegv) {
+        EXPECT_NE(status, 0) << "the sanitizer's handler ends the program after ours";
+    } else {
+        EXPECT_EQ(status, sig == 0 ? 0 : 128 + sig);
+    }
     expectTerminalAsFound();
 }
 

@@ -44,6 +44,15 @@ Outcome startInChild(const std::string& directory, const std::string& name, bool
         RecordingTerminal terminal;
         common::Screen screen;
         if (fillFiles) {
+            // The sanitizers need a file of their own for the first check of each type:
+            // meet every type once before the files run out.
+            try {
+                common::replaceProgram(terminal, screen, "/nonexistent", name);
+            } catch (const common::ProgramError&) {
+            }
+            terminal.release();
+            terminal.show(screen);
+            terminal.releases = terminal.shows = 0;
             rlimit limit{64, 64};
             ::setrlimit(RLIMIT_NOFILE, &limit);
             while (::open("/dev/null", O_RDONLY) >= 0) {

@@ -84,6 +84,8 @@ void TmuxPane::resize(int width, int height) {
     tmux({"resize-window", "-x", std::to_string(width), "-y", std::to_string(height)});
 }
 
+void TmuxPane::record(const std::string& file) { tmux({"pipe-pane", "-o", "cat >> " + shellQuote(file)}); }
+
 std::vector<std::string> TmuxPane::rows() {
     auto lines = tmux({"capture-pane", "-p", "-N"});
     for (auto& l : lines) l = trimmed(l);

@@ -32,6 +32,8 @@ public:
     // Bytes as the terminal would send them for typed keys.
     void send(const std::string& bytes);
     void resize(int width, int height);
+    // From now on, appends every byte the program sends to the terminal to `file`.
+    void record(const std::string& file);
 
     // The text of every row, trailing blanks removed.
     std::vector<std::string> rows();
