@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "common/devices/cp437.hpp"
+#include "common/devices/posix_files.hpp"
 #include "common/errors.hpp"
 #include "support/console_fixture.hpp"
 #include "tutor/problems/generators.hpp"
@@ -312,6 +316,51 @@ TEST_F(WorksheetTest, SavesAUtf8TextFileWithTheSamePages) {
     EXPECT_TRUE(h.paper.all().empty());
     EXPECT_FALSE(h.console.isOpen(1));
     EXPECT_NE(h.row(20).find("SHEET.TXT"), std::string::npos);
+}
+
+// On the real file system: the file appears whole under its name, and a worksheet that
+// fails part-way leaves the old file and no temporary behind.
+TEST(WorksheetOnDisk, WritesTheWholeFileOrLeavesTheOldOne) {
+    namespace fs = std::filesystem;
+    const fs::path old = fs::current_path();
+    char pattern[] = "/tmp/worksheet-XXXXXX";
+    const fs::path dir = mkdtemp(pattern);
+    fs::current_path(dir);
+    auto contentOf = [](const char* name) {
+        std::ifstream in(name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    {
+        common::ScriptedTerminal keys;
+        common::CapturePrinter paper;
+        common::PosixFileSystem disk;
+        common::FixedClock clock;
+        common::Console console{keys, paper, disk, clock};
+        tutor::Tutor t{console};
+        tutor::fillTables(t);
+        keys.line("6");
+        keys.key("1");
+        keys.key("1");
+        keys.line("SHEET");
+        keys.enter();
+        tutor::makeWorksheet(t);
+        const std::string written = contentOf("SHEET.TXT");
+        EXPECT_NE(written.find("ANSWER KEY"), std::string::npos);
+
+        t.settings.numberSeed = 1;  // impossible: fails after the file was opened
+        keys.line("6");
+        keys.key("1");
+        keys.key("1");
+        keys.line("SHEET.TXT");
+        EXPECT_EQ(errorOf([&] { tutor::makeWorksheet(t); }), common::err::illegalFunctionCall);
+        console.closeFile(1);  // what the error trap does
+        EXPECT_EQ(contentOf("SHEET.TXT"), written);
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{"SHEET.TXT"});
+    }
+    fs::current_path(old);
+    fs::remove_all(dir);
 }
 
 TEST(WorksheetFileName, TakesTheTxtExtensionAsScoreFilesTakeTheirs) {
