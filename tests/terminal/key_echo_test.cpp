@@ -309,6 +309,27 @@ TEST_F(KeyEcho, MissingProgramGives53AndTheScreenStays) {
     EXPECT_EQ(key("x"), "KEY 120");
 }
 
+TEST_F(KeyEcho, FailedStartTakesTheTerminalBack) {
+    // The file passes the checks but is no program, so the start fails after the terminal
+    // was given up.
+    std::filesystem::create_directory(dir.file("bin"));
+    std::filesystem::copy_file(program, dir.file("bin/key_echo"));
+    program = dir.file("bin/key_echo");
+    dir.write("bin/broken", "\x01\x02 not a program\n", true);
+    ASSERT_TRUE(start("KEY_ECHO_START=broken"));
+    pane->send("\x12");
+    ASSERT_TRUE(pane->waitForText("START ERROR 75"));
+    EXPECT_EQ(pane->format("#{alternate_on}"), "1");
+    EXPECT_EQ(pane->row(18), glyphRow);
+    EXPECT_TRUE(isReverse(pane->cells()[4][8])) << "the screen came back whole, colours too";
+    EXPECT_EQ(key(terminfo("kcuu1")), "KEY 0 72");
+    EXPECT_EQ(key("\r"), "KEY 13");
+    // And it is given back again at the end.
+    ASSERT_EQ(::kill(pid(), SIGTERM), 0);
+    EXPECT_EQ(endStatus(), 128 + SIGTERM);
+    expectTerminalAsFound();
+}
+
 TEST_F(KeyEcho, StandInSpoolerReceivesTheJob) {
     TempDir stub;
     std::string d = shellQuote(stub.path());
