@@ -1,7 +1,10 @@
 #include "common/values.hpp"
 
+#include <array>
+#include <bit>
 #include <cfenv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -12,116 +15,215 @@ namespace common {
 
 namespace {
 
-// The exact decimal expansion of a finite positive double, truncated to `count`
-// significant digits, and the power of ten of the first digit.
-struct Truncated {
-    char digits[24];  // '0'..'9', count of them
+using Whole128 = unsigned __int128;
+
+// 5^k for k = 0 to 55, the powers below 2^128, and their widths in bits.
+constexpr auto fivePowers = [] {
+    std::array<Whole128, 56> p{};
+    p[0] = 1;
+    for (size_t k = 1; k < p.size(); ++k) p[k] = p[k - 1] * 5;
+    return p;
+}();
+
+constexpr int bitWidth128(Whole128 x) {
+    auto high = static_cast<std::uint64_t>(x >> 64);
+    if (high != 0) return 64 + std::bit_width(high);
+    return std::bit_width(static_cast<std::uint64_t>(x));
+}
+
+constexpr auto fivePowerWidths = [] {
+    std::array<int, 56> w{};
+    for (size_t k = 0; k < w.size(); ++k) w[k] = bitWidth128(fivePowers[k]);
+    return w;
+}();
+
+constexpr std::uint64_t tenPowers[] = {1,
+                                       10,
+                                       100,
+                                       1000,
+                                       10000,
+                                       100000,
+                                       1000000,
+                                       10000000,
+                                       100000000,
+                                       1000000000,
+                                       10000000000,
+                                       100000000000,
+                                       1000000000000,
+                                       10000000000000,
+                                       100000000000000,
+                                       1000000000000000,
+                                       10000000000000000,
+                                       100000000000000000};
+
+// The first 17 digits of the exact decimal expansion of a finite positive double,
+// truncated, as a whole number from 10^16 to 10^17 - 1, and the power of ten of the
+// first digit.
+struct Leading {
+    std::uint64_t digits;
     int firstPower;
 };
 
-Truncated truncatedDigits(double magnitude, int count) {
-    // A rounded expansion with many more digits than wanted truncates correctly unless
-    // the digits past `count` came out all zero, where a carry may have crossed them.
+// By whole-number arithmetic, for the magnitudes where that fits in 128 bits (every
+// single-precision value from about 1E-28 up, doubles from about 1E-16 up to 3E+38).
+// With magnitude = f × 2^e and s chosen to leave 17 or 18 digits before the point,
+// floor(magnitude × 10^s) is f × 5^s shifted by e + s bits, or (f × 2^e) / 10^-s.
+bool leadingByWholeNumbers(double magnitude, Leading& out) {
+    auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    auto exponentField = static_cast<int>(bits >> 52);
+    std::uint64_t f = bits & ((std::uint64_t{1} << 52) - 1);
+    int e;
+    if (exponentField == 0) {
+        e = -1074;  // subnormal
+    } else {
+        f |= std::uint64_t{1} << 52;
+        e = exponentField - 1075;
+    }
+    int zeros = std::countr_zero(f);
+    f >>= zeros;
+    e += zeros;
+    int width = std::bit_width(f);
+    int binaryPower = e + width - 1;             // 2^binaryPower <= magnitude < 2^(binaryPower + 1)
+    int tenPower = (binaryPower * 78913) >> 18;  // floor(binaryPower × log10 2): the first digit's power or one less
+    int s = 16 - tenPower;
+
+    Whole128 scaled;
+    if (s >= 0) {
+        if (s >= static_cast<int>(fivePowers.size()) || width + fivePowerWidths[s] > 128) return false;
+        Whole128 product = Whole128{f} * fivePowers[s];
+        int shift = e + s;
+        if (shift >= 0) {
+            scaled = product << shift;  // below 10^18: fits
+        } else {
+            if (-shift >= 128) return false;
+            scaled = product >> -shift;
+        }
+    } else {
+        if (width + e > 128 || -s > 38) return false;
+        Whole128 divisor = 1;
+        for (int k = 0; k < -s; ++k) divisor *= 10;
+        scaled = (Whole128{f} << e) / divisor;  // e > 0 here: the magnitude is above 10^16
+    }
+    auto top = static_cast<std::uint64_t>(scaled);
+    out.firstPower = tenPower;
+    if (top >= tenPowers[17]) {
+        top /= 10;
+        ++out.firstPower;
+    }
+    out.digits = top;
+    return top >= tenPowers[16];
+}
+
+// By the C library, for the remaining magnitudes. A rounded expansion with many more digits
+// than wanted truncates correctly unless the digits past the 17th came out all zero, where
+// a carry may have crossed them; then the exact expansion is printed.
+Leading leadingByLibrary(double magnitude) {
+    constexpr int count = 17, guard = 12;
     char buf[900];
-    auto expand = [&](int precision) {
-        std::snprintf(buf, sizeof buf, "%.*e", precision, magnitude);
-    };
-    constexpr int guard = 12;
+    auto expand = [&](int precision) { std::snprintf(buf, sizeof buf, "%.*e", precision, magnitude); };
     expand(count + guard - 1);
     bool ambiguous = true;
     for (int i = count; i < count + guard; ++i) {
-        int pos = i == 0 ? 0 : i + 1;  // skip the point after the first digit
-        if (buf[pos] != '0') { ambiguous = false; break; }
+        if (buf[i + 1] != '0') {  // + 1 skips the point after the first digit
+            ambiguous = false;
+            break;
+        }
     }
     if (ambiguous) expand(800);  // glibc prints the exact expansion
-    Truncated t{};
-    int n = 0;
+    Leading out{0, 0};
     const char* p = buf;
-    for (; n < count; ++p) {
+    for (int n = 0; n < count; ++p) {
         if (*p == '.') continue;
-        t.digits[n++] = *p;
+        out.digits = out.digits * 10 + static_cast<std::uint64_t>(*p - '0');
+        ++n;
     }
     while (*p != 'e') ++p;
-    t.firstPower = std::atoi(p + 1);
-    return t;
+    out.firstPower = std::atoi(p + 1);
+    return out;
 }
 
-// Rounds a digit string half up at position `keep` (the digit after the kept ones).
-// Returns true when the carry made a new leading digit.
-bool roundHalfUp(char* digits, int length, int keep) {
-    if (keep >= length || digits[keep] < '5') return false;
-    int i = keep - 1;
-    while (i >= 0 && digits[i] == '9') {
-        digits[i] = '0';
-        --i;
+// Rounds a whole number of `length` digits half up to `keep` digits; a carry through a row
+// of nines gives 10^keep, which becomes 10^(keep - 1) one power higher.
+template <int length, int keep>
+std::uint64_t roundHalfUp(std::uint64_t digits, int& firstPower) {
+    constexpr std::uint64_t unit = tenPowers[length - keep];
+    std::uint64_t rounded = (digits + unit / 2) / unit;
+    if (rounded == tenPowers[keep]) {
+        rounded = tenPowers[keep - 1];
+        ++firstPower;
     }
-    if (i >= 0) {
-        ++digits[i];
-        return false;
-    }
-    // 99..9 rounded up: a new leading 1 and zeros.
-    digits[0] = '1';
-    for (int j = 1; j < keep; ++j) digits[j] = '0';
-    return true;
+    return rounded;
 }
 
-std::string formatNumber(double value, int precision, char exponentLetter) {
-    std::string out;
-    out += std::signbit(value) && value != 0 ? '-' : ' ';
+template <int precision>
+std::string formatNumber(double value, char exponentLetter) {
     if (value == 0) return " 0";
-    if (std::isnan(value)) return out + "NaN";
-    if (std::isinf(value)) return out + "Inf";
+    char sign = std::signbit(value) ? '-' : ' ';
+    if (std::isnan(value)) return sign + std::string("NaN");
+    if (std::isinf(value)) return sign + std::string("Inf");
     double magnitude = std::fabs(value);
 
-    Truncated t = truncatedDigits(magnitude, 17);
-    char* d = t.digits;
-    int power = t.firstPower;
-    if (roundHalfUp(d, 17, 16)) ++power;
-    int n = 16;
-    if (precision < 16) {
-        if (roundHalfUp(d, 16, precision)) ++power;
-        n = precision;
+    Leading leading;
+    if (!leadingByWholeNumbers(magnitude, leading)) leading = leadingByLibrary(magnitude);
+    int power = leading.firstPower;
+    std::uint64_t kept = roundHalfUp<17, 16>(leading.digits, power);
+    if constexpr (precision < 16) kept = roundHalfUp<16, precision>(kept, power);
+    int n = precision;
+    while (n > 1 && kept % 10 == 0) {
+        kept /= 10;
+        --n;
     }
-    while (n > 1 && d[n - 1] == '0') --n;
+    char d[17];
+    for (int i = n - 1; i >= 0; --i) {
+        d[i] = static_cast<char>('0' + kept % 10);
+        kept /= 10;
+    }
     int e = power - n + 1;  // power of ten of the last digit
 
+    char text[48];  // at most 2 × 16 + 2 characters
+    char* p = text;
+    *p++ = sign;
+    auto put = [&p](const char* from, int count) {
+        for (int i = 0; i < count; ++i) *p++ = from[i];
+    };
+    auto putZeros = [&p](int count) {
+        for (int i = 0; i < count; ++i) *p++ = '0';
+    };
     if (std::abs(e) > precision || e + n > precision) {
-        out += d[0];
+        *p++ = d[0];
         if (n > 1) {
-            out += '.';
-            out.append(d + 1, n - 1);
+            *p++ = '.';
+            put(d + 1, n - 1);
         }
-        out += exponentLetter;
+        *p++ = exponentLetter;
         int shown = e + n - 1;
-        out += shown < 0 ? '-' : '+';
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "%02d", std::abs(shown));
-        out += buf;
-        return out;
-    }
-    int k = e + n;
-    if (k <= 0) {
-        out += '.';
-        out.append(static_cast<size_t>(-k), '0');
-        out.append(d, n);
+        *p++ = shown < 0 ? '-' : '+';
+        int size = std::abs(shown);
+        if (size >= 100) *p++ = static_cast<char>('0' + size / 100);
+        *p++ = static_cast<char>('0' + size / 10 % 10);
+        *p++ = static_cast<char>('0' + size % 10);
+    } else if (int k = e + n; k <= 0) {
+        *p++ = '.';
+        putZeros(-k);
+        put(d, n);
     } else if (e >= 0) {
-        out.append(d, n);
-        out.append(static_cast<size_t>(e), '0');
+        put(d, n);
+        putZeros(e);
     } else {
-        out.append(d, k);
-        out += '.';
-        out.append(d + k, n - k);
+        put(d, k);
+        *p++ = '.';
+        put(d + k, n - k);
     }
-    return out;
+    return std::string(text, static_cast<size_t>(p - text));
 }
 
 bool isInnerBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 }  // namespace
 
-std::string numberText(float value) { return formatNumber(static_cast<double>(value), 7, 'E'); }
+std::string numberText(float value) { return formatNumber<7>(static_cast<double>(value), 'E'); }
 
-std::string numberTextDouble(double value) { return formatNumber(value, 16, 'D'); }
+std::string numberTextDouble(double value) { return formatNumber<16>(value, 'D'); }
 
 double readNumber(std::string_view text) {
     size_t i = 0;
@@ -203,6 +305,18 @@ double readNumber(std::string_view text) {
         scale += expNegative ? -exponent : exponent;
     }
     if (digits.empty()) return negative ? -0.0 : 0.0;
+    // Up to 15 digits are exact in a double, and so are the powers of ten up to 10^22: one
+    // multiplication or division then rounds correctly, as strtod would.
+    if (digits.size() <= 15 && scale >= -22 && scale <= 22) {
+        static constexpr double exactTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        std::uint64_t whole = 0;
+        for (char d : digits) whole = whole * 10 + static_cast<std::uint64_t>(d - '0');
+        double value = static_cast<double>(whole);
+        value = scale < 0 ? value / exactTens[-scale] : value * exactTens[scale];
+        return negative ? -value : value;
+    }
     std::string literal = digits + "e" + std::to_string(scale);
     double value = std::strtod(literal.c_str(), nullptr);
     return negative ? -value : value;
