@@ -1,6 +1,7 @@
 // Characters and names that the problem texts are built from. Texts are code page 437 bytes.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -21,5 +22,15 @@ inline std::string textOf(common::Wide value) { return common::numberText(common
 
 // A stored text read back as a number (double precision), as the generators do for answers.
 inline double readBack(const std::string& text) { return common::readNumber(text); }
+
+// Writes the pieces, joined, into `cell`, reusing the storage it already has (a problem set
+// is rewritten at every generation). No piece may view `cell` itself.
+inline void putText(std::string& cell, std::initializer_list<std::string_view> pieces) {
+    size_t size = 0;
+    for (std::string_view piece : pieces) size += piece.size();
+    cell.clear();
+    cell.reserve(size);
+    for (std::string_view piece : pieces) cell.append(piece);
+}
 
 }  // namespace tutor

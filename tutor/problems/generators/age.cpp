@@ -1,3 +1,4 @@
+// AGE: ages now and some years before or after, laid out in the age chart.
 #include "tutor/problems/generators.hpp"
 #include "tutor/problems/texts.hpp"
 
@@ -8,30 +9,31 @@ using common::Wide;
 namespace {
 
 constexpr int age = 2;
+constexpr std::string_view br = lineBreak;
+constexpr std::string_view chartHeader =
+    " Set up the CHART     NAME   |    AGE NOW   |   CHANGE  |  RELATIONSHIP";
 
-const std::string chartHeader = " Set up the CHART     NAME   |    AGE NOW   |   CHANGE  |  RELATIONSHIP";
-
+// The answer: an operand's stored text read back and shown again.
 std::string answerOf(const std::string& text) { return common::numberText(common::store(readBack(text))); }
 
 }  // namespace
 
 void generateAgeProblems(Operands& op, ProblemSet& set) {
-    const std::string br(lineBreak);
-
     // Type 1: a boy B years older than his sister of age D.
     {
         std::string remainder = textOf((Wide(op.D) + op.B) * op.C - Wide(op.A) * op.D);
         set.printLines[1] = 8;
-        set.statement[age][1] = " A boy is " + op.textB + " years older than his sister. If " + op.textA + " times" +
-                                br + "           the sister's age is subtracted from " + op.textC +
-                                " times the boys, the" + br + "           remainder is " + remainder +
-                                ". Find the sister's age.";
+        putText(set.statement[age][1],
+                {" A boy is ", op.textB, " years older than his sister. If ", op.textA, " times", br,
+                 "           the sister's age is subtracted from ", op.textC, " times the boys, the", br,
+                 "           remainder is ", remainder, ". Find the sister's age."});
         set.answer[age][1] = answerOf(op.textD);
-        set.solution[1][1] = " You should LET X = the sister's age as you know less about her";
-        set.solution[1][2] = chartHeader + br + "                     sister          X             " + op.textA + "X";
-        set.solution[1][3] = "                      boy         X + " + op.textB + "          " + op.textC + "(X + " +
-                             op.textB + ")" + br +
-                             "    and the relationship is to subtract the sister's age from the boys";
+        putText(set.solution[1][1], {" You should LET X = the sister's age as you know less about her"});
+        putText(set.solution[1][2],
+                {chartHeader, br, "                     sister          X             ", op.textA, "X"});
+        putText(set.solution[1][3], {"                      boy         X + ", op.textB, "          ", op.textC,
+                                     "(X + ", op.textB, ")", br,
+                                     "    and the relationship is to subtract the sister's age from the boys"});
     }
 
     // Type 2: name(K1) is A years younger than name(K2), whose age is A × C; their sum in I years.
@@ -40,17 +42,19 @@ void generateAgeProblems(Operands& op, ProblemSet& set) {
         const std::string& older = personName(op.K2);
         std::string sum = textOf(((Wide(op.C) * op.A - op.A + op.I) + Wide(op.C) * op.A) + op.I);
         set.printLines[2] = 8;
-        set.statement[age][2] = " " + younger + " is " + op.textA + " years younger than " + older + ". In " + op.textI +
-                                " years the sum" + br + "           of their ages will equal " + sum + ". Find " + older +
-                                "'s age.";
+        putText(set.statement[age][2], {" ", younger, " is ", op.textA, " years younger than ", older, ". In ",
+                                        op.textI, " years the sum", br, "           of their ages will equal ", sum,
+                                        ". Find ", older, "'s age."});
+        // The texts read back in double precision, multiplied and rounded once.
         set.answer[age][2] = textOf(Wide(readBack(op.textA)) * Wide(readBack(op.textC)));
-        set.solution[2][1] = " LET X = " + older + " as you know less about that age";
-        set.solution[2][2] = chartHeader + br + "                      " + older + "          X              X + " +
-                             op.textI + br + "                      " + younger + "        X  -  " + op.textA +
-                             "       X  -  " + op.textA + "  +  " + op.textI;
-        set.solution[2][3] = "    and the relationship is to add the two ages at that point" + br +
-                             "     giving the equation X + " + op.textI + " + ( X - " + op.textA + " + " + op.textI +
-                             " ) =  " + sum;
+        putText(set.solution[2][1], {" LET X = ", older, " as you know less about that age"});
+        putText(set.solution[2][2],
+                {chartHeader, br, "                      ", older, "          X              X + ", op.textI, br,
+                 "                      ", younger, "        X  -  ", op.textA, "       X  -  ", op.textA, "  +  ",
+                 op.textI});
+        putText(set.solution[2][3], {"    and the relationship is to add the two ages at that point", br,
+                                     "     giving the equation X + ", op.textI, " + ( X - ", op.textA, " + ",
+                                     op.textI, " ) =  ", sum});
     }
 
     // Type 3: name(K3) is G times as old as name(K1), whose age is C; their sum E years ago.
@@ -69,17 +73,17 @@ void generateAgeProblems(Operands& op, ProblemSet& set) {
             sum = textOf((Wide(op.C) * op.G - op.E) + (Wide(op.C) - op.E));
         }
         set.printLines[3] = 8;
-        set.statement[age][3] = " " + elder + " is " + op.textG + " times as old as " + person + ". " + op.textE +
-                                " years ago the" + br + "           sum of their ages equaled " + sum + ". Find " +
-                                person + "'s age.";
+        putText(set.statement[age][3], {" ", elder, " is ", op.textG, " times as old as ", person, ". ", op.textE,
+                                        " years ago the", br, "           sum of their ages equaled ", sum,
+                                        ". Find ", person, "'s age."});
         set.answer[age][3] = answerOf(op.textC);
-        set.solution[3][1] = " You ought to LET X = " + person + " because you know less about that age";
-        set.solution[3][2] = chartHeader + br + "                       " + person + "          X           X  -  " +
-                             op.textE + br + "                       " + elder + "        " + op.textG +
-                             "X          " + op.textG + "X - " + op.textE;
-        set.solution[3][3] = "    and the relationship is to add the two ages at that point" + br +
-                             "           giving the equation   X - " + op.textE + " + ( " + op.textG + "X  -  " +
-                             op.textE + " )  =   " + sum;
+        putText(set.solution[3][1], {" You ought to LET X = ", person, " because you know less about that age"});
+        putText(set.solution[3][2],
+                {chartHeader, br, "                       ", person, "          X           X  -  ", op.textE, br,
+                 "                       ", elder, "        ", op.textG, "X          ", op.textG, "X - ", op.textE});
+        putText(set.solution[3][3], {"    and the relationship is to add the two ages at that point", br,
+                                     "           giving the equation   X - ", op.textE, " + ( ", op.textG,
+                                     "X  -  ", op.textE, " )  =   ", sum});
     }
 }
 

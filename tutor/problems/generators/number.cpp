@@ -1,3 +1,4 @@
+// NUMBER: sums and differences of numbers, parts of a total, consecutive integers.
 #include "tutor/problems/generators.hpp"
 #include "tutor/problems/texts.hpp"
 
@@ -8,6 +9,7 @@ using common::Wide;
 namespace {
 
 constexpr int number = 1;
+constexpr std::string_view br = lineBreak;
 
 // The answer: an operand's stored text read back and shown again.
 std::string answerOf(const std::string& text) { return common::numberText(common::store(readBack(text))); }
@@ -15,9 +17,6 @@ std::string answerOf(const std::string& text) { return common::numberText(common
 }  // namespace
 
 void generateNumberProblems(Operands& op, ProblemSet& set) {
-    const std::string br(lineBreak);
-    const std::string quarter(quarterSign);
-
     // Type 1: the sum of two numbers and their difference, from the texts in double precision.
     {
         double larger = readBack(op.textI);
@@ -25,14 +24,14 @@ void generateNumberProblems(Operands& op, ProblemSet& set) {
         std::string sum = common::numberTextDouble(larger + smaller);
         std::string difference = common::numberTextDouble(larger - smaller);
         set.printLines[1] = 6;
-        set.statement[number][1] = " The sum of two numbers is " + sum + " and the larger exceeds the" + br +
-                                   "        smaller by " + difference + ".  Find the smaller number.";
+        putText(set.statement[number][1], {" The sum of two numbers is ", sum, " and the larger exceeds the", br,
+                                           "        smaller by ", difference, ".  Find the smaller number."});
         set.answer[number][1] = answerOf(op.textB);
-        set.solution[1][1] = "First you should LET X = the smaller number as you know the least about it";
-        set.solution[1][2] = "If X = the smaller then the larger would be X + " + difference;
-        set.solution[1][3] = "                            SMALLER +  LARGER  = SUM" + br +
-                             "   The sum of the two    X    +  X + " + difference + "  =  " + sum +
-                             "  would be the equation";
+        putText(set.solution[1][1], {"First you should LET X = the smaller number as you know the least about it"});
+        putText(set.solution[1][2], {"If X = the smaller then the larger would be X + ", difference});
+        putText(set.solution[1][3], {"                            SMALLER +  LARGER  = SUM", br,
+                                     "   The sum of the two    X    +  X + ", difference, "  =  ", sum,
+                                     "  would be the equation"});
     }
 
     // Type 2: separate a total into three parts.
@@ -41,41 +40,42 @@ void generateNumberProblems(Operands& op, ProblemSet& set) {
         Wide second = Wide(op.A) * op.B + op.B;
         std::string total = textOf(first + second / 4);
         set.printLines[2] = 6;
-        set.statement[number][2] = " Separate " + total + " into three parts, such that the second is " + op.textA +
-                                   " times the" + br +
-                                   "   first and the third is one fourth the sum of the other two. Find the first.";
+        putText(set.statement[number][2],
+                {" Separate ", total, " into three parts, such that the second is ", op.textA, " times the", br,
+                 "   first and the third is one fourth the sum of the other two. Find the first."});
         set.answer[number][2] = answerOf(op.textB);
-        set.solution[2][1] = "First you should LET X = the first number as you know the least about it";
-        set.solution[2][2] = "     SUM means add the FIRST X to the SECOND  " + op.textA + "X to the third " + quarter +
-                             "(X + " + op.textA + "X)";
-        set.solution[2][3] = "                 FIRST  +   SECOND   +  THIRD    =  " + total + br +
-                             "                  X     +    " + op.textA + "X   +  " + quarter + "(X + " + op.textA +
-                             "X)  =  " + total;
+        putText(set.solution[2][1], {"First you should LET X = the first number as you know the least about it"});
+        putText(set.solution[2][2], {"     SUM means add the FIRST X to the SECOND  ", op.textA, "X to the third ",
+                                     quarterSign, "(X + ", op.textA, "X)"});
+        putText(set.solution[2][3], {"                 FIRST  +   SECOND   +  THIRD    =  ", total, br,
+                                     "                  X     +    ", op.textA, "X   +  ", quarterSign, "(X + ",
+                                     op.textA, "X)  =  ", total});
     }
 
     // Type 3: a number subtracted from a multiple.
     {
         std::string difference = textOf(Wide(op.C) * op.D - op.B);
         set.printLines[3] = 5;
-        set.statement[number][3] = " If " + op.textB + " is subtracted from " + op.textC + " times a certain number, the" +
-                                   br + "           difference is " + difference + ". What is the certain number?";
+        putText(set.statement[number][3], {" If ", op.textB, " is subtracted from ", op.textC,
+                                           " times a certain number, the", br, "           difference is ",
+                                           difference, ". What is the certain number?"});
         set.answer[number][3] = answerOf(op.textD);
-        set.solution[3][1] = "First you should LET X = the certain number as you know the least about it";
-        set.solution[3][2] = " Subtracted from means to place -" + op.textB + " after " + op.textC + "X ";
-        set.solution[3][3] = "              " + op.textC + "X   -  " + op.textB + "   =   " + difference;
+        putText(set.solution[3][1], {"First you should LET X = the certain number as you know the least about it"});
+        putText(set.solution[3][2], {" Subtracted from means to place -", op.textB, " after ", op.textC, "X "});
+        putText(set.solution[3][3], {"              ", op.textC, "X   -  ", op.textB, "   =   ", difference});
     }
 
     // Type 4: three consecutive integers.
     {
         std::string sum = textOf((Wide(op.B) + 1 + op.B) + (Wide(op.B) + 2));
         set.printLines[4] = 6;
-        set.statement[number][4] = " What three consecutive integers have the sum of " + sum + "? Find" + br +
-                                   "           the value of the first integer only.";
+        putText(set.statement[number][4], {" What three consecutive integers have the sum of ", sum, "? Find", br,
+                                           "           the value of the first integer only."});
         set.answer[number][4] = answerOf(op.textB);
-        set.solution[4][1] = "First you should LET X = the first consecutive integer and think of SUM";
-        set.solution[4][2] = "If X is the FIRST, the next would be   X + 1  and the  third   X + 2";
-        set.solution[4][3] = "                 FIRST  +     SECOND   +  THIRD    =  " + sum + br +
-                             "                   X     +   X + 1   +   X + 2   =  " + sum;
+        putText(set.solution[4][1], {"First you should LET X = the first consecutive integer and think of SUM"});
+        putText(set.solution[4][2], {"If X is the FIRST, the next would be   X + 1  and the  third   X + 2"});
+        putText(set.solution[4][3], {"                 FIRST  +     SECOND   +  THIRD    =  ", sum, br,
+                                     "                   X     +   X + 1   +   X + 2   =  ", sum});
     }
 
     // Type 5: two numbers from their sum and difference; I is moved up when it is too close to A.
@@ -84,16 +84,16 @@ void generateNumberProblems(Operands& op, ProblemSet& set) {
         std::string difference = textOf(Wide(op.I) - op.A);
         std::string sum = textOf(Wide(op.I) + op.A);
         set.printLines[5] = 9;
-        set.statement[number][5] = " What two numbers have the sum of " + sum + " and have the difference" + br +
-                                   "           of " + difference + ". Find the the smallest number only.";
+        putText(set.statement[number][5], {" What two numbers have the sum of ", sum, " and have the difference", br,
+                                           "           of ", difference, ". Find the the smallest number only."});
         set.answer[number][5] = answerOf(op.textA);
-        set.solution[5][1] = "Using one variable LET X = one # and " + sum + " - X the other" + br +
-                             "         keeping in mind that " + sum + " - X is the SMALLER #";
-        set.solution[5][2] = "You used the sum as the IDENTITY, now use the DIFFERENCE as the equation";
-        set.solution[5][3] = "                     LARGER      MINUS   SMALLER  =  " + difference + br +
-                             "                       X          -     (" + sum + " - X)  =  " + difference + br +
-                             "                      or    X  -  " + sum + "  + X  =  " + difference + br +
-                             "                    then combine like terms and solve for X";
+        putText(set.solution[5][1], {"Using one variable LET X = one # and ", sum, " - X the other", br,
+                                     "         keeping in mind that ", sum, " - X is the SMALLER #"});
+        putText(set.solution[5][2], {"You used the sum as the IDENTITY, now use the DIFFERENCE as the equation"});
+        putText(set.solution[5][3], {"                     LARGER      MINUS   SMALLER  =  ", difference, br,
+                                     "                       X          -     (", sum, " - X)  =  ", difference, br,
+                                     "                      or    X  -  ", sum, "  + X  =  ", difference, br,
+                                     "                    then combine like terms and solve for X"});
     }
 }
 
