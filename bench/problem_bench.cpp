@@ -1,0 +1,84 @@
+// Problem sets generated per second, for each area and for all ten in a row, under the
+// starting number settings and under signed tenths.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <exception>
+#include <string>
+
+#include "common/errors.hpp"
+#include "tutor/problems/generators.hpp"
+
+namespace {
+
+constexpr std::array<const char*, 11> areaNames = {"",        "NUMBER", "AGE",        "GEOMETRY", "MOTION", "MIXTURE",
+                                                   "COIN",    "INVESTMENT", "PERCENT", "WORK",     "LEVER"};
+
+struct Setting {
+    const char* name;
+    tutor::NumberSettings numbers;
+};
+
+const Setting settings[] = {
+    {"start", {.numberSeed = 10, .signMode = 0, .powerOfTen = 0}},
+    {"signed_tenths", {.numberSeed = 10, .signMode = 1, .powerOfTen = -1}},
+};
+
+// Generates `areas` (first to last) once per iteration. A generation may fail for some
+// operands (a division by zero, error 11); such failures are counted, not timed apart.
+void generateAreas(benchmark::State& state, const tutor::NumberSettings& numbers, int first, int last) {
+    common::RandomSource random;
+    tutor::Operands operands;
+    tutor::ProblemSet set;
+    // An area that is not built yet fails on every generation: skip it.
+    for (int area = first; area <= last; ++area) {
+        try {
+            tutor::generateProblemSet(area, numbers, random, operands, set);
+        } catch (const common::ProgramError& e) {
+            if (e.number() == common::err::internalError) {
+                std::string why = std::string(areaNames[area]) + " is not built yet";
+                state.SkipWithError(why.c_str());
+                return;
+            }
+        }
+    }
+    long failures = 0;
+    for (auto _ : state) {
+        for (int area = first; area <= last; ++area) {
+            try {
+                tutor::generateProblemSet(area, numbers, random, operands, set);
+            } catch (const common::ProgramError&) {
+                ++failures;
+            }
+        }
+        benchmark::DoNotOptimize(set);
+    }
+    state.SetItemsProcessed(state.iterations() * (last - first + 1));
+    state.counters["failed"] = benchmark::Counter(static_cast<double>(failures));
+}
+
+void registerAll() {
+    for (const Setting& s : settings) {
+        for (int area = 1; area <= tutor::categoryCount; ++area) {
+            std::string name = std::string("ProblemSet/") + s.name + "/" + areaNames[area];
+            benchmark::RegisterBenchmark(name.c_str(), [numbers = s.numbers, area](benchmark::State& state) {
+                generateAreas(state, numbers, area, area);
+            });
+        }
+        std::string name = std::string("ProblemSet/") + s.name + "/all_ten";
+        benchmark::RegisterBenchmark(name.c_str(), [numbers = s.numbers](benchmark::State& state) {
+            generateAreas(state, numbers, 1, tutor::categoryCount);
+        });
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    registerAll();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
