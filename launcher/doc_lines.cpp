@@ -139,7 +139,7 @@ const char* const text[] = {
     "          numbers only, or a seed too small for tenths or hundredths.",
     "          Use a seed of at least 11 with tenths and of at least 101 with",
     "          hundredths. Such a choice shows error 5 when the next problem is",
-    "          made, after a few seconds; then choose a larger seed.",
+    "          made, after a moment; then choose a larger seed.",
     "",
     "         B. CHANGE + OR - ( INTEGERS )",
     "",
