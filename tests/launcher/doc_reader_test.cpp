@@ -141,3 +141,16 @@ TEST(DocumentationReader, OpensOnABlackScreenAlsoAfterTheBarWasMoved) {
     for (int row : {23, 24, 25}) EXPECT_TRUE(h.isNormal(row, 40)) << row;
     EXPECT_TRUE(h.isNormal(5, 40));
 }
+
+TEST(DocumentationReader, EscBringsBackTheMenuWithEntryOneHighlighted) {
+    HeadlessConsole h;
+    h.keys.type("PPHH");  // around to entry 1 again through entries 3 and 2
+    h.keys.enter();
+    h.keys.key(ext(81));
+    h.keys.escape();
+    EXPECT_THROW(runLauncher(h.console, [] {}), common::KeysExhausted);
+    EXPECT_EQ(h.at(5, 4, 32), "      READ   DOCUMENTATION      ");
+    EXPECT_TRUE(h.isReverse(5, 4));
+    for (int row : {6, 7, 8}) EXPECT_TRUE(h.isNormal(row, 4)) << row;
+    EXPECT_EQ(h.row(14), noticeLines()[0]);
+}
