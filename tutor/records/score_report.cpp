@@ -1,9 +1,44 @@
-#include "common/errors.hpp"
+// The score sheet on the printer in one piece, optionally with a freshly generated example
+// above the score line of every problem type.
 #include "tutor/records/records.hpp"
+#include "tutor/records/score_lines.hpp"
+#include "tutor/shell/work_frame.hpp"
 
 namespace tutor {
 
-// Not yet written: being built.
-void printScoreReport(Tutor&) { common::raise(common::err::internalError, "not built"); }
+using common::Ending;
+
+void printScoreReport(Tutor& t) {
+    auto& c = t.console;
+    auto& n = t.counters;
+    c.clearScreen();
+    c.print("DO YOU WANT AN EXAMPLE OF EACH PROBLEM PRINTED 1 - YES  ENTER - NO");
+    const bool examples = waitReturnOrOne(t) == "1";
+    c.printAt(2, 1, "If there is NO PRINTER ATTACHED - it will take a few seconds - but the");
+    c.print("program will continue - please be patient.");
+
+    auto& paper = c.printer();
+    for (int i = 0; i < 5; ++i) common::printText(paper, "", Ending::LineEnd);
+    printScoreHeader(paper, t);
+    for (n.currentCategory = 1; n.currentCategory <= categoryCount; ++n.currentCategory) {
+        const int k = n.currentCategory;
+        if (examples) generateProblemSet(t);
+        printCategoryLine(paper, t, k);
+        for (n.currentType = 1; n.currentType <= t.categories.typeCount[static_cast<size_t>(k)]; ++n.currentType) {
+            if (examples) {
+                common::printNumber(paper, static_cast<float>(n.currentType), Ending::None);
+                common::printText(paper, ".)", Ending::None);
+                common::printText(paper, t.problems.statement[static_cast<size_t>(k)][static_cast<size_t>(n.currentType)],
+                                  Ending::LineEnd);
+                common::printText(paper, t.strings.underscoreRule, Ending::LineEnd);
+            }
+            printTypeLine(paper, t, k, n.currentType);
+        }
+        common::printText(paper, equalsRule, Ending::LineEnd);
+    }
+    common::printText(paper, t.strings.lineBreak, Ending::LineEnd);
+    common::printText(paper, "\f", Ending::None);
+    c.endPrintJob();
+}
 
 }  // namespace tutor

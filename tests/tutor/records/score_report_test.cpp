@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "common/console/console.hpp"
+#include "common/console/headless.hpp"
+#include "tests/tutor/records/records_fixture.hpp"
+
+namespace tutor::testing {
+namespace {
+
+const char* const names[] = {"",        "NUMBER PROBLEMS", "AGE PROBLEMS",        "GEOMETRY PROBLEMS",
+                             "MOTION PROBLEMS", "MIXTURE PROBLEMS", "COIN PROBLEMS", "INVESTMENT PROBLEMS",
+                             "PERCENT PROBLEMS", "WORK PROBLEMS", "LEVER PROBLEMS"};
+const int typeCounts[] = {0, 5, 3, 5, 2, 2, 3, 2, 3, 3, 2};
+
+std::string trimEnd(std::string s) {
+    s.erase(s.find_last_not_of(' ') + 1);
+    return s;
+}
+
+// The printer lines of a text: a new line at each line break, and after every 80th
+// character of a line (so a line of exactly 80 is followed by an empty one).
+std::vector<std::string> printerLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (;;) {
+        const size_t end = std::min(text.find('\r', start), text.size());
+        const std::string piece = text.substr(start, end - start);
+        size_t at = 0;
+        do {
+            lines.push_back(trimEnd(piece.substr(at, 80)));
+            at += 80;
+        } while (at < piece.size());
+        if (!piece.empty() && piece.size() % 80 == 0) lines.push_back("");
+        if (end == text.size()) return lines;
+        start = end + 1;
+    }
+}
+
+struct ScoreReport : RecordsTest {
+    // The printer lines of a job that ends with the closing line and the form feed, each
+    // line without its CR LF and trailing blanks.
+    static std::vector<std::string> reportLines(const std::string& job) {
+        const std::string closing = "\r\n\r\n\f";
+        EXPECT_GE(job.size(), closing.size());
+        if (job.size() < closing.size()) return {};
+        EXPECT_EQ(job.substr(job.size() - closing.size()), closing);
+        const std::string body = job.substr(0, job.size() - closing.size());
+        std::vector<std::string> lines;
+        size_t start = 0;
+        for (size_t end; (end = body.find("\r\n", start)) != std::string::npos; start = end + 2)
+            lines.push_back(trimEnd(body.substr(start, end - start)));
+        EXPECT_EQ(start, body.size()) << "the report ends in the middle of a line";
+        return lines;
+    }
+
+    // The lines of the report from the tutor's counts; with examples, each type's example
+    // lines come from `statement`.
+    std::vector<std::string> expectedLines(const ProblemSet* examples) const {
+        std::vector<std::string> lines(5);
+        lines.push_back(from(28, "An Overall Summary Sheet"));
+        lines.push_back(from(30, "For Ann Lee"));
+        lines.push_back(from(25, "On  at"));
+        lines.push_back("            # RIGHT       # WRONG       PERCENT");
+        lines.push_back(std::string(79, '_'));
+        for (int k = 1; k <= 10; ++k) {
+            lines.push_back(categoryRow(names[k]));
+            for (int i = 1; i <= typeCounts[k]; ++i) {
+                if (examples) {
+                    // The number and ".)"; the statement is too long for the rest of that
+                    // line, so it starts on the next one.
+                    lines.push_back(" " + std::to_string(i) + " .)");
+                    for (const auto& piece : printerLines(examples->statement[static_cast<size_t>(k)][static_cast<size_t>(i)]))
+                        lines.push_back(piece);
+                    lines.push_back(std::string(79, '_'));
+                }
+                lines.push_back(typeRow(std::to_string(i)));
+            }
+            lines.push_back(std::string(79, '='));
+        }
+        return lines;
+    }
+};
+
+TEST_F(ScoreReport, WithoutExamplesSixtyLinesThenTheClosingLineAndFormFeed) {
+    keys.enter();
+    EXPECT_EQ(run(printScoreReport), 0);
+    EXPECT_EQ(row(1), "DO YOU WANT AN EXAMPLE OF EACH PROBLEM PRINTED 1 - YES  ENTER - NO");
+    EXPECT_EQ(row(2), "If there is NO PRINTER ATTACHED - it will take a few seconds - but the");
+    EXPECT_EQ(row(3), "program will continue - please be patient.");
+    EXPECT_EQ(row(4), "");
+    ASSERT_EQ(paper.jobs.size(), 1u);
+    EXPECT_FALSE(paper.open);
+    const auto lines = reportLines(paper.jobs[0]);
+    EXPECT_EQ(lines.size(), 60u);
+    EXPECT_EQ(lines, expectedLines(nullptr));
+    // The date line keeps its blanks up to the end of " at ".
+    EXPECT_NE(paper.jobs[0].find(from(25, "On  at \r\n")), std::string::npos);
+    EXPECT_EQ(t.counters.currentCategory, 11);
+}
+
+TEST_F(ScoreReport, WithExamplesAStatementAboveEveryTypeFromTenGenerations) {
+    // The same ten generations on a second tutor, whose random source starts alike.
+    common::ScriptedTerminal otherKeys;
+    common::CapturePrinter otherPaper;
+    common::MemoryFileSystem otherDisk;
+    common::FixedClock otherClock;
+    common::Console otherConsole{otherKeys, otherPaper, otherDisk, otherClock};
+    Tutor reference{otherConsole};
+    fillTables(reference);
+    for (int k = 1; k <= 10; ++k) {
+        reference.counters.currentCategory = k;
+        generateProblemSet(reference);
+    }
+
+    t.scores.rightCount[2][3] = 4;
+    keys.key("1");
+    EXPECT_EQ(run(printScoreReport), 0);
+    ASSERT_EQ(paper.jobs.size(), 1u);
+    const auto lines = reportLines(paper.jobs[0]);
+    auto want = expectedLines(&reference.problems);
+    // AGE type 3 carries its count.
+    const auto age3 = std::find(want.begin(), want.end(), categoryRow(names[2]));
+    ASSERT_NE(age3, want.end());
+    auto line = std::find(age3, want.end(), typeRow("3"));
+    ASSERT_NE(line, want.end());
+    *line = typeRow("3", "4");
+    EXPECT_EQ(lines, want);
+    EXPECT_GT(lines.size(), 60u + 30u * 4u);
+    EXPECT_EQ(lines[11], " 1 .)");
+    EXPECT_EQ(lines[12].substr(0, 27), " The sum of two numbers is ");
+    for (int k = 1; k <= 10; ++k)
+        for (int i = 1; i <= typeCounts[k]; ++i)
+            EXPECT_EQ(t.problems.statement[static_cast<size_t>(k)][static_cast<size_t>(i)],
+                      reference.problems.statement[static_cast<size_t>(k)][static_cast<size_t>(i)]);
+
+    // RETURN at the next report prints it without examples again.
+    keys.enter();
+    EXPECT_EQ(run(printScoreReport), 0);
+    ASSERT_EQ(paper.jobs.size(), 2u);
+    EXPECT_EQ(reportLines(paper.jobs[1]).size(), 60u);
+}
+
+TEST_F(ScoreReport, PrinterFailureStopsTheReport) {
+    paper.failWith = 27;
+    keys.enter();
+    // The failure goes on to the error trap; the report does not keep it.
+    EXPECT_EQ(run(printScoreReport), 27);
+}
+
+}  // namespace
+}  // namespace tutor::testing

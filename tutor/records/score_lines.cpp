@@ -1,0 +1,42 @@
+#include "tutor/records/score_lines.hpp"
+
+namespace tutor {
+
+using common::Ending;
+
+void printScoreTitle(common::Destination& out) {
+    common::tabTo(out, 28);
+    common::printText(out, "An Overall Summary Sheet", Ending::LineEnd);
+}
+
+void printScoreHeader(common::Destination& out, const Tutor& t) {
+    printScoreTitle(out);
+    common::tabTo(out, 30);
+    common::printText(out, "For ", Ending::None);
+    common::printText(out, t.settings.fullName, Ending::LineEnd);
+    common::tabTo(out, 25);
+    common::printText(out, "On ", Ending::None);
+    common::printText(out, t.scores.scoreDate, Ending::None);
+    common::printText(out, " at ", Ending::None);
+    common::printText(out, t.scores.scoreTime, Ending::LineEnd);
+    common::printText(out, scoreColumnHeader, Ending::LineEnd);
+    common::printText(out, t.strings.underscoreRule, Ending::LineEnd);
+}
+
+void printCategoryLine(common::Destination& out, const Tutor& t, int category) {
+    common::tabTo(out, 20);
+    common::printText(out, "In the category of ", Ending::None);
+    common::printText(out, t.categories.categoryName(category), Ending::LineEnd);
+}
+
+void printTypeLine(common::Destination& out, const Tutor& t, int category, int type) {
+    const auto k = static_cast<size_t>(category);
+    const auto i = static_cast<size_t>(type);
+    common::printText(out, " For #", Ending::None);
+    common::printNumber(out, static_cast<float>(type), Ending::NextZone);
+    common::printNumber(out, t.scores.rightCount[k][i], Ending::NextZone);
+    common::printNumber(out, t.scores.wrongCount[k][i], Ending::NextZone);
+    common::printNumber(out, t.scores.percentRight[k][i], Ending::LineEnd);
+}
+
+}  // namespace tutor
