@@ -1,10 +1,154 @@
+// Score files: the student's name, the date and time of the save, and every type's right
+// count, wrong count and percent, one value to a line with CR LF line ends, in the current
+// directory under a name ending in ".ZOR". Bytes are kept as they are (code page 437).
+//
+// A save goes to a new file that replaces the old one only once it is complete (the
+// console's output channel does this), so a failed save keeps the old file. A load reads
+// and checks the whole file before it changes anything.
+#include <array>
+#include <cmath>
+#include <string>
+#include <string_view>
+
 #include "common/errors.hpp"
+#include "common/values.hpp"
 #include "tutor/records/records.hpp"
 
 namespace tutor {
 
-// Not yet written: being built.
-void loadScores(Tutor&) { common::raise(common::err::internalError, "not built"); }
-void saveScores(Tutor&) { common::raise(common::err::internalError, "not built"); }
+namespace {
+
+using common::Ending;
+
+constexpr int scoreChannel = 1;
+const std::string scoreExtension = ".ZOR";
+constexpr size_t longestLoadName = 12;
+
+// A score file whose content is not what the tutor writes (a type count outside 0 to 5,
+// a value beyond single precision): "type mismatch" in the shared numbering.
+constexpr int malformedScoreFile = 13;
+
+bool endsWithExtension(std::string_view name) {
+    return name.size() >= scoreExtension.size() &&
+           name.substr(name.size() - scoreExtension.size()) == scoreExtension;
+}
+
+// The name line as written. A name that a text item would not give back whole (empty,
+// leading blanks, a comma, a line end, an opening double quote) goes between double
+// quotes; a double quote cannot stand inside those, so in such a name it becomes an
+// apostrophe. Any other name is written as it stands.
+std::string nameItem(const std::string& name) {
+    const bool plain = !name.empty() && name[0] != ' ' && name[0] != '"' &&
+                       name.find_first_of(",\r\n") == std::string::npos;
+    if (plain) return name;
+    std::string quoted = name;
+    for (char& ch : quoted)
+        if (ch == '"') ch = '\'';
+    return '"' + quoted + '"';
+}
+
+// What a score file holds, read in full before any of it is taken.
+struct LoadedScores {
+    std::string fullName, scoreDate, scoreTime;
+    std::array<int, categoryCount + 1> typeCount{};
+    ScoreTable cells;
+};
+
+float cellValue(double value) {
+    const auto f = static_cast<float>(value);
+    if (!std::isfinite(f)) common::raise(malformedScoreFile, "score beyond single precision");
+    return f;
+}
+
+int typeCountValue(double value) {
+    // A count is a whole number (nearest, a half to the even neighbour) from 0 to maxTypes.
+    if (!(value > -1 && value < maxTypes + 1)) common::raise(malformedScoreFile, "type count");
+    const long long n = common::toWhole(value);
+    if (n < 0 || n > maxTypes) common::raise(malformedScoreFile, "type count");
+    return static_cast<int>(n);
+}
+
+LoadedScores readScores(Tutor& t) {
+    auto& c = t.console;
+    // Cells of types past a category's count are not in the file and keep their values.
+    LoadedScores in{{}, {}, {}, t.categories.typeCount, t.scores};
+    in.fullName = c.readText(scoreChannel);
+    in.scoreDate = c.readText(scoreChannel);
+    in.scoreTime = c.readText(scoreChannel);
+    for (size_t k = 1; k <= categoryCount; ++k) {
+        in.typeCount[k] = typeCountValue(c.readNumberItem(scoreChannel));
+        for (size_t i = 1; i <= static_cast<size_t>(in.typeCount[k]); ++i) {
+            in.cells.rightCount[k][i] = cellValue(c.readNumberItem(scoreChannel));
+            in.cells.wrongCount[k][i] = cellValue(c.readNumberItem(scoreChannel));
+            in.cells.percentRight[k][i] = cellValue(c.readNumberItem(scoreChannel));
+        }
+    }
+    return in;
+}
+
+}  // namespace
+
+void loadScores(Tutor& t) {
+    auto& c = t.console;
+    c.clearScreen();
+    c.listFiles("*" + scoreExtension);
+    c.print("TYPE the name and extension carefully - PRESS ENTER TO LEAVE ");
+    const std::string name = c.inputLine(" YOU MUST USE CAPITAL LETTERS FOR THE EXTENSION ");
+    if (name.empty() || !endsWithExtension(name) || name.size() > longestLoadName) return;
+
+    c.openFile(name, "I", scoreChannel);
+    LoadedScores in = readScores(t);
+    c.closeFile(scoreChannel);
+
+    // All of it was good: now it replaces the name, the date and time, the counts and cells.
+    auto& s = t.settings;
+    s.fullName = std::move(in.fullName);
+    t.scores.rightCount = in.cells.rightCount;
+    t.scores.wrongCount = in.cells.wrongCount;
+    t.scores.percentRight = in.cells.percentRight;
+    t.scores.scoreDate = std::move(in.scoreDate);
+    t.scores.scoreTime = std::move(in.scoreTime);
+    t.categories.typeCount = in.typeCount;
+    t.counters.currentCategory = categoryCount + 1;
+    t.counters.currentType = in.typeCount[categoryCount] + 1;
+    // The first name and the last name from either side of the first blank; the name used
+    // in prompts stays as it is.
+    const size_t blank = s.fullName.find(' ');
+    if (blank != std::string::npos) {
+        s.firstName = s.fullName.substr(0, blank);
+        s.lastName = s.fullName.substr(blank + 1);
+    }
+    showScoreSheet(t);
+}
+
+void saveScores(Tutor& t) {
+    auto& c = t.console;
+    auto& n = t.counters;
+    c.clearScreen();
+    c.listFiles("*.*");
+    std::string name = c.inputLine("TYPE the name and extension carefully - PRESS ENTER TO LEAVE ");
+    if (name.empty()) return;
+    t.scores.scoreDate = c.dateText();
+    t.scores.scoreTime = c.timeText();
+    if (!endsWithExtension(name)) name += scoreExtension;
+
+    c.openFile(name, "O", scoreChannel);
+    auto& file = c.channel(scoreChannel);
+    common::printText(file, nameItem(t.settings.fullName), Ending::LineEnd);
+    common::printText(file, t.scores.scoreDate, Ending::LineEnd);
+    common::printText(file, t.scores.scoreTime, Ending::LineEnd);
+    for (n.currentCategory = 1; n.currentCategory <= categoryCount; ++n.currentCategory) {
+        const auto k = static_cast<size_t>(n.currentCategory);
+        const int types = t.categories.typeCount[k];
+        common::printNumber(file, static_cast<float>(types), Ending::LineEnd);
+        for (n.currentType = 1; n.currentType <= types; ++n.currentType) {
+            const auto i = static_cast<size_t>(n.currentType);
+            common::printNumber(file, t.scores.rightCount[k][i], Ending::LineEnd);
+            common::printNumber(file, t.scores.wrongCount[k][i], Ending::LineEnd);
+            common::printNumber(file, t.scores.percentRight[k][i], Ending::LineEnd);
+        }
+    }
+    c.closeFile(scoreChannel);
+}
 
 }  // namespace tutor

@@ -1,0 +1,335 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "tests/tutor/records/records_fixture.hpp"
+
+namespace tutor::testing {
+namespace {
+
+const int typeCounts[] = {0, 5, 3, 5, 2, 2, 3, 2, 3, 3, 2};
+
+struct ScoreFiles : RecordsTest {
+    int save(const std::string& name) {
+        keys.line(name);
+        return run(saveScores);
+    }
+    // Loads into `into`, with keys enough for the pages of the score sheet that follows;
+    // keys left over are dropped.
+    int load(Tutor& into, const std::string& name) {
+        keys.line(name);
+        for (int i = 0; i < 6; ++i) keys.enter();
+        const int error = run(into, loadScores);
+        sheetShown = keys.pending() < 6;
+        while (keys.pending() > 0) keys.pollKey();
+        console.abandonFile(1);  // as the error trap does
+        return error;
+    }
+    bool sheetShown = false;
+    // A second tutor on the same console and disk, with names and cells of its own.
+    std::unique_ptr<Tutor> otherTutor() {
+        auto other = std::make_unique<Tutor>(console);
+        fillTables(*other);
+        other->settings.firstName = other->settings.promptName = "Bob";
+        other->settings.lastName = "Ray";
+        other->settings.fullName = "Bob Ray";
+        other->scores.rightCount[4][2] = 8;
+        other->scores.scoreDate = "01-01-2000";
+        return other;
+    }
+    static void fillCells(Tutor& into) {
+        // Every cell that a file holds; the cells past a category's count stay 0.
+        for (size_t k = 1; k <= 10; ++k)
+            for (size_t i = 1; i <= static_cast<size_t>(into.categories.typeCount[k]); ++i) {
+                into.scores.rightCount[k][i] = static_cast<float>(k * 100 + i);
+                into.scores.wrongCount[k][i] = static_cast<float>(i);
+                into.scores.percentRight[k][i] = static_cast<float>((k * 7 + i) % 101);
+            }
+        into.scores.rightCount[10][2] = 1234567;
+    }
+    static std::vector<std::string> linesOf(const std::string& content) {
+        std::vector<std::string> lines;
+        size_t start = 0;
+        for (size_t end; (end = content.find("\r\n", start)) != std::string::npos; start = end + 2)
+            lines.push_back(content.substr(start, end - start));
+        EXPECT_EQ(start, content.size());
+        return lines;
+    }
+    static std::string joined(const std::vector<std::string>& lines) {
+        std::string s;
+        for (const auto& l : lines) s += l + "\r\n";
+        return s;
+    }
+};
+
+TEST_F(ScoreFiles, DefaultStateFileByteForByte) {
+    // The state after start-up when no name was typed.
+    t.settings.firstName = t.settings.promptName = t.settings.fullName = " NO NAME";
+    t.settings.lastName = " Entered";
+    t.counters.currentCategory = 3;
+    EXPECT_EQ(save("DEFAULT"), 0);
+    std::string want = "\" NO NAME\"\r\n03-14-1991\r\n09:26:53\r\n";
+    for (int k = 1; k <= 10; ++k) {
+        want += " " + std::to_string(typeCounts[k]) + " \r\n";
+        for (int i = 0; i < 3 * typeCounts[k]; ++i) want += " 0 \r\n";
+    }
+    ASSERT_EQ(disk.files.count("DEFAULT.ZOR"), 1u);
+    EXPECT_EQ(disk.files["DEFAULT.ZOR"], want);
+    EXPECT_EQ(linesOf(want).size(), 103u);
+    EXPECT_EQ(t.scores.scoreDate, "03-14-1991");
+    EXPECT_EQ(t.scores.scoreTime, "09:26:53");
+    EXPECT_EQ(t.counters.currentCategory, 11);
+
+    // A name that reads back whole is written as it stands.
+    t.settings.fullName = "MARY JONES";
+    clock.reading = {2024, 12, 31, 23, 59, 59, 500000};
+    EXPECT_EQ(save("PLAIN"), 0);
+    const auto lines = linesOf(disk.files["PLAIN.ZOR"]);
+    ASSERT_EQ(lines.size(), 103u);
+    EXPECT_EQ(lines[0], "MARY JONES");
+    EXPECT_EQ(lines[1], "12-31-2024");
+    EXPECT_EQ(lines[2], "24:00:00");
+    EXPECT_EQ(joined({lines.begin() + 3, lines.end()}), want.substr(want.find("\r\n 5 \r\n") + 2));
+}
+
+TEST_F(ScoreFiles, SaveNamesAndTheScreen) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"SMITH", "SMITH.ZOR"}, {"SMITH.ZOR", "SMITH.ZOR"}, {"smith.zor", "smith.zor.ZOR"}, {"A.ZORX", "A.ZORX.ZOR"}};
+    for (const auto& [typed, written] : cases) {
+        disk.files.erase(written);
+        EXPECT_EQ(save(typed), 0) << typed;
+        EXPECT_EQ(disk.files.count(written), 1u) << typed;
+    }
+    EXPECT_EQ(disk.files.size(), 4u);  // README.TXT and the three
+    // The listing of every file, then the prompt.
+    EXPECT_EQ(row(1), "/home/student");
+    EXPECT_NE(console.screen().rowText(2).find("README  .TXT"), std::string::npos);
+    EXPECT_NE((console.screen().rowText(3) + row(4)).find(" 1048576 Bytes freeTYPE the name and extension carefully - PRESS ENTER TO LEAVE ? A.ZORX"),
+              std::string::npos);
+
+    // An empty name writes nothing and keeps the date and time.
+    t.scores.scoreDate = t.scores.scoreTime = "";
+    const auto before = disk.files;
+    EXPECT_EQ(save(""), 0);
+    EXPECT_EQ(disk.files, before);
+    EXPECT_EQ(t.scores.scoreDate, "");
+    EXPECT_EQ(t.scores.scoreTime, "");
+}
+
+TEST_F(ScoreFiles, SaveAndLoadGiveBackEveryCellNameDateAndTime) {
+    fillCells(t);
+    t.settings.fullName = "Zo\x94 Lee-Smith";
+    clock.reading = {1999, 7, 4, 8, 5, 9, 0};
+    EXPECT_EQ(save("ANN"), 0);
+
+    auto other = otherTutor();
+    EXPECT_EQ(load(*other, "ANN.ZOR"), 0);
+    EXPECT_TRUE(sheetShown);
+    EXPECT_EQ(other->settings.fullName, "Zo\x94 Lee-Smith");
+    EXPECT_EQ(other->settings.firstName, "Zo\x94");
+    EXPECT_EQ(other->settings.lastName, "Lee-Smith");
+    EXPECT_EQ(other->settings.promptName, "Bob");
+    EXPECT_EQ(other->scores.scoreDate, "07-04-1999");
+    EXPECT_EQ(other->scores.scoreTime, "08:05:09");
+    EXPECT_EQ(other->categories.typeCount, t.categories.typeCount);
+    for (size_t k = 1; k <= 10; ++k)
+        for (size_t i = 1; i <= static_cast<size_t>(t.categories.typeCount[k]); ++i) {
+            EXPECT_EQ(other->scores.rightCount[k][i], t.scores.rightCount[k][i]) << k << "," << i;
+            EXPECT_EQ(other->scores.wrongCount[k][i], t.scores.wrongCount[k][i]) << k << "," << i;
+            EXPECT_EQ(other->scores.percentRight[k][i], t.scores.percentRight[k][i]) << k << "," << i;
+        }
+    EXPECT_EQ(other->scores.rightCount[10][2], 1234567);
+    EXPECT_EQ(other->counters.currentCategory, 11);
+    // The sheet's last page, with the loaded LEVER counts.
+    EXPECT_EQ(row(18), typeRow("1", "1001", "1", "71"));
+}
+
+TEST_F(ScoreFiles, NamesTheTextItemRulesWouldChangeComeBackAsSaved) {
+    fillCells(t);
+    const std::pair<const char*, const char*> cases[] = {
+        {" NO NAME", " NO NAME"},
+        {"JONES, MARY", "JONES, MARY"},
+        {"", ""},
+        {"   ", "   "},
+        {"O'Neil, Pat  ", "O'Neil, Pat  "},
+        {"A\"B", "A\"B"},  // reads back whole without quotes
+        // A double quote cannot stand between quotes: it comes back as an apostrophe.
+        {"\"Q\" SMITH", "'Q' SMITH"},
+        {"A\"B C,D", "A'B C,D"},
+    };
+    for (const auto& [name, loaded] : cases) {
+        SCOPED_TRACE(name);
+        t.settings.fullName = name;
+        EXPECT_EQ(save("NAMES"), 0);
+        auto other = otherTutor();
+        EXPECT_EQ(load(*other, "NAMES.ZOR"), 0);
+        EXPECT_EQ(other->settings.fullName, loaded);
+        EXPECT_EQ(other->scores.scoreTime, "09:26:53");
+        EXPECT_EQ(other->scores.rightCount, t.scores.rightCount);
+        EXPECT_EQ(other->scores.percentRight, t.scores.percentRight);
+    }
+}
+
+TEST_F(ScoreFiles, FirstAndLastNameSplitAtTheFirstBlank) {
+    struct Case {
+        const char* nameLine;
+        const char* first;
+        const char* last;
+    };
+    const Case cases[] = {
+        {"MARY JONES", "MARY", "JONES"},
+        {"MARY ANN JONES", "MARY", "ANN JONES"},
+        {"PAT", "Bob", "Ray"},  // no blank: both kept
+        {"\" NO NAME\"", "", "NO NAME"},
+    };
+    t.settings.fullName = "X";
+    ASSERT_EQ(save("BASE"), 0);
+    const std::string base = disk.files["BASE.ZOR"];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nameLine);
+        // A file as written by hand or by an earlier save: name line, then the rest.
+        disk.files["NAME.ZOR"] = c.nameLine + base.substr(base.find("\r\n"));
+        auto other = otherTutor();
+        EXPECT_EQ(load(*other, "NAME.ZOR"), 0);
+        EXPECT_EQ(other->settings.firstName, c.first);
+        EXPECT_EQ(other->settings.lastName, c.last);
+        EXPECT_EQ(other->settings.promptName, "Bob");
+    }
+}
+
+TEST_F(ScoreFiles, RefusedLoadNamesOpenNothing) {
+    fillCells(t);
+    ASSERT_EQ(save("GOOD"), 0);
+    for (const char* name : {"SMITH.zor", "MATHSCORES.ZOR", "ZOR", "A.ZOR.BAK"}) disk.files[name] = disk.files["GOOD.ZOR"];
+    for (const char* name : {"SMITH.zor", "MATHSCORES.ZOR", "", "ZOR", "A.ZOR.BAK"}) {
+        SCOPED_TRACE(name);
+        disk.reads = 0;
+        const auto before = ScoreState::of(t);
+        keys.line(name);
+        EXPECT_EQ(run(loadScores), 0);
+        EXPECT_EQ(keys.pending(), 0u);
+        EXPECT_EQ(disk.reads, 0);
+        EXPECT_FALSE(console.isOpen(1));
+        EXPECT_TRUE(ScoreState::of(t) == before);
+    }
+    // The prompts of the load, under the listing of score files.
+    EXPECT_EQ(row(1), "/home/student");
+    EXPECT_EQ(console.screen().rowText(2).substr(0, 36), "GOOD    .ZOR      MATHSCORES.ZOR    ");
+    EXPECT_NE((row(3) + row(4) + row(5)).find("TYPE the name and extension carefully - PRESS ENTER TO LEAVE"),
+              std::string::npos);
+    EXPECT_NE((row(4) + row(5)).find(" YOU MUST USE CAPITAL LETTERS FOR THE EXTENSION ? A.ZOR.BAK"), std::string::npos);
+
+    // Twelve characters are accepted.
+    disk.files["MATHSCOR.ZOR"] = disk.files["GOOD.ZOR"];
+    auto other = otherTutor();
+    disk.reads = 0;
+    EXPECT_EQ(load(*other, "MATHSCOR.ZOR"), 0);
+    EXPECT_EQ(disk.reads, 1);
+    EXPECT_EQ(other->scores.rightCount, t.scores.rightCount);
+}
+
+TEST_F(ScoreFiles, ShortFileGives62AndChangesNothing) {
+    fillCells(t);
+    t.settings.fullName = "MARY JONES";
+    ASSERT_EQ(save("FULL"), 0);
+    const auto lines = linesOf(disk.files["FULL.ZOR"]);
+    ASSERT_EQ(lines.size(), 103u);
+    for (size_t kept : {0u, 1u, 3u, 4u, 50u, 102u}) {
+        SCOPED_TRACE(kept);
+        disk.files["CUT.ZOR"] = joined({lines.begin(), lines.begin() + static_cast<long>(kept)});
+        auto other = otherTutor();
+        other->counters.currentCategory = 6;
+        const auto before = ScoreState::of(*other);
+        EXPECT_EQ(load(*other, "CUT.ZOR"), 62);
+        EXPECT_TRUE(ScoreState::of(*other) == before);
+    }
+    // The last line without its line end is still whole.
+    disk.files["CUT.ZOR"] = disk.files["FULL.ZOR"].substr(0, disk.files["FULL.ZOR"].size() - 2);
+    auto other = otherTutor();
+    EXPECT_EQ(load(*other, "CUT.ZOR"), 0);
+    EXPECT_EQ(other->scores.percentRight, t.scores.percentRight);
+}
+
+TEST_F(ScoreFiles, MalformedFileGives13AndChangesNothing) {
+    fillCells(t);
+    t.settings.fullName = "MARY JONES";
+    ASSERT_EQ(save("GOOD"), 0);
+    const auto lines = linesOf(disk.files["GOOD.ZOR"]);
+    // Line 4 is NUMBER's type count, line 20 AGE's; line 103 the last percent.
+    const std::pair<size_t, const char*> cases[] = {
+        {4, " 6 "}, {4, "-1 "}, {20, " 5.5 "}, {20, " 99999 "}, {103, " 1E+39 "}, {50, "-1D+300 "}};
+    for (const auto& [line, text] : cases) {
+        SCOPED_TRACE(text);
+        auto changed = lines;
+        changed[line - 1] = text;
+        disk.files["BAD.ZOR"] = joined(changed);
+        auto other = otherTutor();
+        const auto before = ScoreState::of(*other);
+        EXPECT_EQ(load(*other, "BAD.ZOR"), 13);
+        EXPECT_TRUE(ScoreState::of(*other) == before);
+    }
+    // A name with a comma written as it stands puts the lines out of step: the time line
+    // is read as NUMBER's count (9).
+    auto changed = lines;
+    changed[0] = "JONES, MARY";
+    disk.files["OLD.ZOR"] = joined(changed);
+    auto other = otherTutor();
+    const auto before = ScoreState::of(*other);
+    EXPECT_EQ(load(*other, "OLD.ZOR"), 13);
+    EXPECT_TRUE(ScoreState::of(*other) == before);
+
+    // Counts from 0 to 5 are taken, and cells past a count keep their values.
+    changed = {lines.begin(), lines.begin() + 3};
+    changed.push_back(" 0 ");
+    changed.push_back(" 4.6 ");
+    for (int i = 0; i < 15; ++i) changed.push_back(" 1 ");
+    for (int k = 3; k <= 10; ++k) changed.push_back(" 0 ");
+    disk.files["ODD.ZOR"] = joined(changed);
+    auto odd = otherTutor();
+    odd->scores.rightCount[1][1] = 3;
+    odd->scores.rightCount[2][5] = 6;
+    EXPECT_EQ(load(*odd, "ODD.ZOR"), 0);
+    EXPECT_EQ(odd->categories.typeCount, (std::array<int, 11>{0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(odd->scores.rightCount[1][1], 3);
+    EXPECT_EQ(odd->scores.rightCount[2][5], 1);
+    EXPECT_EQ(odd->scores.rightCount[4][2], 8);
+}
+
+TEST_F(ScoreFiles, NamesWithADirectoryAreRefused) {
+    fillCells(t);
+    ASSERT_EQ(save("GOOD"), 0);
+    disk.directories.push_back("SUB");
+    for (const char* name : {"SUB/A", "../A", "/tmp/A"}) {
+        SCOPED_TRACE(name);
+        const auto before = disk.files;
+        EXPECT_EQ(save(name), 64);
+        EXPECT_EQ(disk.files, before);
+        console.abandonFile(1);
+    }
+    for (const char* name : {"SUB/A.ZOR", "../A.ZOR"}) {
+        SCOPED_TRACE(name);
+        disk.files[name] = disk.files["GOOD.ZOR"];
+        disk.reads = 0;
+        auto other = otherTutor();
+        const auto before = ScoreState::of(*other);
+        EXPECT_EQ(load(*other, name), 64);
+        EXPECT_EQ(disk.reads, 0);
+        EXPECT_TRUE(ScoreState::of(*other) == before);
+    }
+}
+
+TEST_F(ScoreFiles, FailedSaveKeepsTheOldFile) {
+    disk.files["ANN.ZOR"] = "old scores\r\n";
+    disk.failCommitWith = 61;
+    EXPECT_EQ(save("ANN"), 61);
+    console.abandonFile(1);
+    EXPECT_EQ(disk.files["ANN.ZOR"], "old scores\r\n");
+    disk.failCommitWith = 0;
+    disk.failCreateWith = 70;
+    EXPECT_EQ(save("ANN"), 70);
+    EXPECT_EQ(disk.files["ANN.ZOR"], "old scores\r\n");
+    EXPECT_FALSE(console.isOpen(1));
+}
+
+}  // namespace
+}  // namespace tutor::testing
