@@ -75,7 +75,7 @@ TEST_F(ScoreFiles, DefaultStateFileByteForByte) {
     }
     ASSERT_EQ(disk.files.count("DEFAULT.ZOR"), 1u);
     EXPECT_EQ(disk.files["DEFAULT.ZOR"], want);
-    EXPECT_EQ(linesOf(want).size(), 103u);
+    EXPECT_EQ(linesOf(disk.files["DEFAULT.ZOR"]).size(), 103u);
     EXPECT_EQ(t.scores.scoreDate, "03-14-1991");
     EXPECT_EQ(t.scores.scoreTime, "09:26:53");
     EXPECT_EQ(t.counters.currentCategory, 11);
