@@ -36,8 +36,8 @@ Block rule() { return {std::string(79, '_'), ""}; }
 
 Block problemBlock(const WorksheetProblem& p) {
     std::string prefix = problemPrefix(p.number);
-    std::string text = p.statement;
-    if (text.empty() || text[0] != ' ') text.insert(0, " ");
+    const bool needsBlank = p.statement.empty() || p.statement[0] != ' ';
+    std::string text = needsBlank ? " " + p.statement : p.statement;
     size_t firstEnd = text.find('\r');
     size_t firstLength = firstEnd == std::string::npos ? text.size() : firstEnd;
     Block b;
