@@ -60,7 +60,7 @@ void fillMenus(MenuTable& m) {
 }  // namespace
 
 void fillTables(Tutor& t) {
-    t.categories.typeCount = {0, 5, 3, 5, 2, 2, 3, 2, 3, 3, 2};
+    t.categories.typeCount = generatedTypeCount;
     t.strings.underscoreRule.assign(79, '_');
     t.messages(2) = "       Press RETURN to continue";
     t.messages(3) = " TYPE  1  to change it    -   PRESS ENTER to continue";

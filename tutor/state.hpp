@@ -7,6 +7,7 @@
 
 #include "common/console/console.hpp"
 #include "common/values.hpp"
+#include "tutor/problems/generators.hpp"
 #include "tutor/problems/operands.hpp"
 #include "tutor/problems/problem_set.hpp"
 
@@ -42,7 +43,7 @@ struct ScoreTable {
 };
 
 struct CategoryTable {
-    std::array<int, categoryCount + 1> typeCount{0, 5, 3, 5, 2, 2, 3, 2, 3, 3, 2};
+    std::array<int, categoryCount + 1> typeCount = generatedTypeCount;
     // " NUMBER PROBLEMS" and the rest; an index outside 0 to 10 reads as the empty name.
     const std::string& categoryName(int k) const;
 };

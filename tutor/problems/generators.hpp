@@ -5,11 +5,16 @@
 // solution[t][1..3], and nothing else. It may change operand values for its own later use.
 #pragma once
 
+#include <array>
+
 #include "common/values.hpp"
 #include "tutor/problems/operands.hpp"
 #include "tutor/problems/problem_set.hpp"
 
 namespace tutor {
+
+// The number of problem types each category's generator builds, for categories 1 to 10.
+inline constexpr std::array<int, categoryCount + 1> generatedTypeCount = {0, 5, 3, 5, 2, 2, 3, 2, 3, 3, 2};
 
 void generateNumberProblems(Operands& op, ProblemSet& set);      // category 1
 void generateAgeProblems(Operands& op, ProblemSet& set);         // category 2

@@ -12,6 +12,7 @@
 
 #include "common/errors.hpp"
 #include "common/values.hpp"
+#include "tutor/records/file_names.hpp"
 #include "tutor/records/records.hpp"
 
 namespace tutor {
@@ -27,11 +28,6 @@ constexpr size_t longestLoadName = 12;
 // A score file whose content is not what the tutor writes (a type count outside 0 to 5,
 // a value beyond single precision): "type mismatch" in the shared numbering.
 constexpr int malformedScoreFile = 13;
-
-bool endsWithExtension(std::string_view name) {
-    return name.size() >= scoreExtension.size() &&
-           name.substr(name.size() - scoreExtension.size()) == scoreExtension;
-}
 
 // The name line as written. A name that a text item would not give back whole (empty,
 // leading blanks, a comma, a line end, an opening double quote) goes between double
@@ -94,7 +90,7 @@ void loadScores(Tutor& t) {
     c.listFiles("*" + scoreExtension);
     c.print("TYPE the name and extension carefully - PRESS ENTER TO LEAVE ");
     const std::string name = c.inputLine(" YOU MUST USE CAPITAL LETTERS FOR THE EXTENSION ");
-    if (name.empty() || !endsWithExtension(name) || name.size() > longestLoadName) return;
+    if (name.empty() || !endsWith(name, scoreExtension) || name.size() > longestLoadName) return;
 
     c.openFile(name, "I", scoreChannel);
     LoadedScores in = readScores(t);
@@ -130,7 +126,7 @@ void saveScores(Tutor& t) {
     if (name.empty()) return;
     t.scores.scoreDate = c.dateText();
     t.scores.scoreTime = c.timeText();
-    if (!endsWithExtension(name)) name += scoreExtension;
+    name = withExtension(name, scoreExtension);
 
     c.openFile(name, "O", scoreChannel);
     auto& file = c.channel(scoreChannel);

@@ -6,6 +6,8 @@
 #include "common/key_wait.hpp"
 #include "common/menu/menu.hpp"
 #include "common/values.hpp"
+#include "tutor/problems/generators.hpp"
+#include "tutor/records/file_names.hpp"
 #include "tutor/records/records.hpp"
 #include "tutor/shell/work_frame.hpp"
 
@@ -81,12 +83,7 @@ std::string areaLabel(const Tutor& t, int area) {
 
 }  // namespace
 
-std::string worksheetFileName(const std::string& typed) {
-    const std::string extension = ".TXT";
-    if (typed.size() >= extension.size() && typed.compare(typed.size() - extension.size(), extension.size(), extension) == 0)
-        return typed;
-    return typed + extension;
-}
+std::string worksheetFileName(const std::string& typed) { return withExtension(typed, ".TXT"); }
 
 std::vector<WorksheetProblem> generateWorksheetProblems(Tutor& t, int area, int perType) {
     int first = area == worksheetAllAreas ? 1 : area;
@@ -94,7 +91,8 @@ std::vector<WorksheetProblem> generateWorksheetProblems(Tutor& t, int area, int 
     std::vector<WorksheetProblem> problems;
     for (int k = first; k <= last; ++k) {
         t.counters.currentCategory = k;
-        const int types = t.categories.typeCount[static_cast<size_t>(k)];
+        // The types the generator builds, whatever counts a loaded score file brought.
+        const int types = generatedTypeCount[static_cast<size_t>(k)];
         // [round][type], each round one generation of the category.
         std::vector<std::vector<WorksheetProblem>> rounds;
         for (int r = 0; r < perType; ++r) {

@@ -77,7 +77,7 @@ std::vector<WorksheetProblem> expectedProblems(const tutor::Tutor& t, int area, 
     int first = area == tutor::worksheetAllAreas ? 1 : area;
     int last = area == tutor::worksheetAllAreas ? 10 : area;
     for (int k = first; k <= last; ++k) {
-        int types = t.categories.typeCount[static_cast<size_t>(k)];
+        int types = tutor::generatedTypeCount[static_cast<size_t>(k)];
         std::vector<std::vector<WorksheetProblem>> rounds(static_cast<size_t>(perType));
         for (auto& round : rounds) {
             tutor::generateProblemSet(k, t.settings, random, operands, set);
@@ -231,7 +231,7 @@ TEST_F(WorksheetTest, PrintsEveryTypeTheChosenNumberOfTimesWithItsKey) {
         const tutor::TutorCounters before = t.counters;
         std::vector<WorksheetProblem> expected = expectedProblems(t, c.area, c.perType);
         if (c.area != tutor::worksheetAllAreas)
-            ASSERT_EQ(expected.size(), static_cast<size_t>(t.categories.typeCount[c.area] * c.perType));
+            ASSERT_EQ(expected.size(), static_cast<size_t>(tutor::generatedTypeCount[c.area] * c.perType));
         else
             ASSERT_EQ(expected.size(), 150u);
 
@@ -251,6 +251,21 @@ TEST_F(WorksheetTest, PrintsEveryTypeTheChosenNumberOfTimesWithItsKey) {
         EXPECT_EQ(t.counters.lastSection, before.lastSection);
         EXPECT_EQ(t.scores.rightCount, tutor::ScoreTable{}.rightCount);
         EXPECT_EQ(t.scores.wrongCount, tutor::ScoreTable{}.wrongCount);
+    }
+}
+
+TEST_F(WorksheetTest, TypeCountsFromALoadedFileDoNotChangeTheTypesPrinted) {
+    // A score file may carry other type counts; the worksheet prints the types that exist.
+    t.categories.typeCount[2] = 5;
+    t.categories.typeCount[6] = 0;
+    for (int area : {2, 6}) {
+        h.paper.jobs.clear();
+        std::vector<WorksheetProblem> expected = expectedProblems(t, area, 2);
+        ASSERT_EQ(expected.size(), static_cast<size_t>(2 * 3));
+        answerForPrinter(std::to_string(area), "2");
+        tutor::makeWorksheet(t);
+        ASSERT_EQ(h.paper.jobs.size(), 1u);
+        checkWorksheet(pagesOf(h.paper.jobs[0], true), expected, false);
     }
 }
 
