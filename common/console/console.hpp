@@ -70,7 +70,7 @@ public:
     double readNumberItem(int channel);
     // Closing a channel that is not open does nothing.
     void closeFile(int channel);
-    // Drops every channel; a file being written is abandoned and the old one kept.
+    // Drops a channel; a file being written is abandoned and the old one kept.
     void abandonFile(int channel);
     void closeAll();
     bool isOpen(int channel) const;

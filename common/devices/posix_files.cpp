@@ -107,7 +107,7 @@ std::unique_ptr<FileWriter> PosixFileSystem::createFile(const std::string& name)
     if (::stat(name.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) raise(err::pathFileAccessError, name);
     std::string temp = "." + name + ".XXXXXX";
     std::string pattern = temp;
-    int fd = ::mkstemp(pattern.data());
+    int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENAMETOOLONG) raise(err::badFileName, name);
         raiseFileError(errno, name);
