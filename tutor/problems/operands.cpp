@@ -15,7 +15,15 @@ namespace {
 // stays below A). Each failed relation sends the draw back; after maxOperandGoBacks
 // go-backs in one call the settings are taken as impossible and error 5 is raised.
 //
-// BOUND-NOTE
+// The bound sits above the longest run of go-backs measured for settings that do succeed.
+// The random source repeats, so a setting that succeeds does so within a fixed longest run.
+// The rarest whole-number seeds found: hundredths, positive only, seed 101 needs about
+// 520,000 go-backs on average and 1.52 million at most (over 1,500 calls in a row and 600
+// random starting states); seed 102 at most 300,000; hundredths with signs, seed 63, at
+// most 180,000; tenths, positive only, seed 11, at most 5,600; the starting settings about
+// 20. Two million go-backs take 0.15 s to 0.6 s on one core (release build), the longest
+// with signs, before an impossible setting is reported. A seed with a fraction can need
+// more (hundredths with seed 100.5: up to 2.1 million) and may then be reported impossible.
 
 class Drawer {
 public:
@@ -31,10 +39,9 @@ public:
             sign_ = 1;
             return;
         }
-        // 0.1 as a stored (single-precision) constant; for every value of the random
-        // source it gives the same sign as a wider 0.1, and keeps the sum exact in double.
-        Wide r = floorOf(2 * Wide(random_.next()) + Wide(0.1f));
-        sign_ = r == 1 ? 1 : -1;
+        // r = floor(2u + 0.1) is 1 exactly when 1 <= 2u + 0.1 < 2.
+        Wide x = 2 * Wide(random_.next()) + 0.1L;
+        sign_ = x >= 1 && x < 2 ? 1 : -1;
     }
 
     // A whole number 1 to the seed.

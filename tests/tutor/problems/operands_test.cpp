@@ -221,6 +221,16 @@ TEST(DrawOperands, RareSettingsStillSucceed) {
     }
 }
 
+// The longest run of go-backs measured for a whole-number seed: hundredths, positive only,
+// seed 101, from this state, goes back 1,516,979 times before the relations hold.
+TEST(DrawOperands, LongestMeasuredRunStaysWithinTheBound) {
+    common::RandomSource random;
+    random.setState(14522243);
+    Operands op;
+    ASSERT_NO_THROW(drawOperands(op, {.numberSeed = 101, .signMode = 0, .powerOfTen = -2}, random));
+    expectRelations(op);
+}
+
 int errorOf(const NumberSettings& settings, common::RandomSource& random) {
     Operands op;
     try {
