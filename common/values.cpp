@@ -219,11 +219,38 @@ std::string formatNumber(double value, char exponentLetter) {
 
 bool isInnerBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
+// Whole numbers with no more digits than the precision are their own digits: the short way
+// for the most common texts.
+std::string wholeNumberText(std::uint64_t magnitude, bool negative) {
+    char text[24];
+    char* p = text + sizeof text;
+    do {
+        *--p = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    *--p = negative ? '-' : ' ';
+    return std::string(p, static_cast<size_t>(text + sizeof text - p));
+}
+
 }  // namespace
 
-std::string numberText(float value) { return formatNumber<7>(static_cast<double>(value), 'E'); }
+std::string numberText(float value) {
+    float magnitude = std::fabs(value);
+    if (magnitude >= 1 && magnitude < 1e7f) {
+        auto whole = static_cast<std::uint32_t>(magnitude);
+        if (static_cast<float>(whole) == magnitude) return wholeNumberText(whole, value < 0);
+    }
+    return formatNumber<7>(static_cast<double>(value), 'E');
+}
 
-std::string numberTextDouble(double value) { return formatNumber<16>(value, 'D'); }
+std::string numberTextDouble(double value) {
+    double magnitude = std::fabs(value);
+    if (magnitude >= 1 && magnitude < 1e16) {
+        auto whole = static_cast<std::uint64_t>(magnitude);
+        if (static_cast<double>(whole) == magnitude) return wholeNumberText(whole, value < 0);
+    }
+    return formatNumber<16>(value, 'D');
+}
 
 double readNumber(std::string_view text) {
     size_t i = 0;
