@@ -1,5 +1,7 @@
 #include "tutor/problems/operands.hpp"
 
+#include <utility>
+
 #include "common/errors.hpp"
 
 namespace tutor {
@@ -80,7 +82,7 @@ void drawOperands(Operands& operands, const NumberSettings& settings, common::Ra
         for (;;) {
             B = store(d.scaled());  // the sign drawn last: step 2's, or F's after a go-back
             d.drawSign();
-            if (B >= A) {
+            if (B >= A) {  // back to A
                 restart = true;
                 break;
             }
@@ -92,7 +94,7 @@ void drawOperands(Operands& operands, const NumberSettings& settings, common::Ra
             d.drawSign();
             F = store(d.scaled());
             if (F != B) break;
-            d.goBack();
+            d.goBack();  // back to B, with no new sign
         }
         if (restart) {
             d.goBack();
@@ -103,7 +105,7 @@ void drawOperands(Operands& operands, const NumberSettings& settings, common::Ra
         d.drawSign();
         I = store(d.scaled() * B);
         if (I >= A) break;
-        d.goBack();
+        d.goBack();  // back to A
     }
 
     Operands op;
@@ -120,7 +122,7 @@ void drawOperands(Operands& operands, const NumberSettings& settings, common::Ra
     op.Q = store(floorOf(100 * Wide(d.next()) + 0.5L));
     op.textQ = common::numberText(op.Q);
 
-    do {
+    do {  // both drawn again until M1 <= M2
         op.M1 = store(floorOf(20 * Wide(d.next()) + 1) + 1);
         op.M2 = store(floorOf(20 * Wide(d.next()) + 1) + 1);
     } while (op.M1 > op.M2);
@@ -129,7 +131,7 @@ void drawOperands(Operands& operands, const NumberSettings& settings, common::Ra
     op.K1 = nameIndex();
     op.K2 = nameIndex();
     op.K3 = nameIndex();
-    for (;;) {
+    for (;;) {  // three different names
         if (op.K2 == op.K1) {
             op.K2 = nameIndex();
             op.K3 = nameIndex();
