@@ -67,8 +67,8 @@ void expectDrawn(const Operands& op, const Drawn& d) {
     EXPECT_EQ(op.K3, d.K3);
 }
 
-// The first generations of a run, traced by hand through every step from the known random
-// values. The comment names the go-backs each one takes: 4 (B >= A), 9 (F = B), 12 (I < A),
+// The first generations of a run, traced step by step, outside the program, from the values
+// of the random source. The comment names the go-backs each one takes: 4 (B >= A), 9 (F = B), 12 (I < A),
 // 16 (M1 > M2), 20a (K2 = K1) and 20b (K3 = K1 or K2). A sign drawn too often or too rarely
 // on any of these paths shifts every later value.
 TEST(DrawOperands, FirstGenerationsOfARun) {
