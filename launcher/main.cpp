@@ -2,21 +2,14 @@
 #include <cstdio>
 #include <exception>
 
-#include "common/console/console.hpp"
-#include "common/devices/posix_files.hpp"
 #include "common/devices/program_start.hpp"
-#include "common/devices/spool_printer.hpp"
-#include "common/devices/system_clock.hpp"
-#include "common/devices/terminal_device.hpp"
+#include "common/devices/real_devices.hpp"
 #include "launcher/launcher.hpp"
 
 int main() {
     try {
-        common::CursesTerminal terminal;
-        common::SpoolPrinter printer;
-        common::PosixFileSystem files;
-        common::SystemClock clock;
-        common::Console console(terminal, printer, files, clock);
+        common::RealDevices devices;
+        common::Console& console = devices.console;
         // The tutor's program file is looked for next to the launcher's own, so an
         // installed pair works from any directory.
         launcher::runLauncher(console, [&console] { common::startProgram(console, "VENTRIK"); });

@@ -2,22 +2,14 @@
 #include <cstdio>
 #include <exception>
 
-#include "common/console/console.hpp"
-#include "common/devices/posix_files.hpp"
-#include "common/devices/spool_printer.hpp"
-#include "common/devices/system_clock.hpp"
-#include "common/devices/terminal_device.hpp"
+#include "common/devices/real_devices.hpp"
 #include "tutor/shell/shell.hpp"
 #include "tutor/state.hpp"
 
 int main() {
     try {
-        common::CursesTerminal terminal;
-        common::SpoolPrinter printer;
-        common::PosixFileSystem files;
-        common::SystemClock clock;
-        common::Console console(terminal, printer, files, clock);
-        tutor::Tutor tutor(console);
+        common::RealDevices devices;
+        tutor::Tutor tutor(devices.console);
         tutor::startTutor(tutor);
     } catch (const common::ProgramEnd&) {
         return 0;

@@ -247,13 +247,21 @@ namespace {
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 }  // namespace
 
-std::string Console::readText(int number) {
+// The input channel, its position moved past blanks and line ends to the next item.
+Console::Channel& Console::nextItem(int number) {
     if (!isOpen(number) || channels_[number]->writer) raise(err::badFileNumber, "channel not open for input");
     Channel& ch = *channels_[number];
     const std::string& s = ch.content;
     size_t& i = ch.position;
     while (i < s.size() && (s[i] == ' ' || isLineEnd(s[i]))) ++i;
     if (i >= s.size()) raise(err::inputPastEnd, "end of file");
+    return ch;
+}
+
+std::string Console::readText(int number) {
+    Channel& ch = nextItem(number);
+    const std::string& s = ch.content;
+    size_t& i = ch.position;
     std::string item;
     if (s[i] == '"') {
         size_t close = s.find('"', i + 1);
@@ -279,12 +287,9 @@ std::string Console::readText(int number) {
 }
 
 double Console::readNumberItem(int number) {
-    if (!isOpen(number) || channels_[number]->writer) raise(err::badFileNumber, "channel not open for input");
-    Channel& ch = *channels_[number];
+    Channel& ch = nextItem(number);
     const std::string& s = ch.content;
     size_t& i = ch.position;
-    while (i < s.size() && (s[i] == ' ' || isLineEnd(s[i]))) ++i;
-    if (i >= s.size()) raise(err::inputPastEnd, "end of file");
     size_t end = i;
     while (end < s.size() && s[end] != ' ' && s[end] != ',' && !isLineEnd(s[end])) ++end;
     double value = readNumber(std::string_view(s).substr(i, end - i));

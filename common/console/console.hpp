@@ -88,6 +88,7 @@ public:
 
 private:
     struct Channel;
+    Channel& nextItem(int channel);
 
     Terminal& terminal_;
     Printer& printerDevice_;

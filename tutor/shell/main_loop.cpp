@@ -98,37 +98,51 @@ struct PassState {
     bool inSummary = false;
 };
 
-// One pass: the main menu drawn afresh, then keys until a section or the quit path ends.
-void mainMenuPass(Tutor& t, PassState& pass) {
+// A menu drawn afresh with its first item highlighted.
+struct MenuOnScreen {
+    common::MenuView view;
+    int barRow = tutorMenuLayout.firstItemRow;
+};
+
+MenuOnScreen drawMenu(Tutor& t, int menu) {
     auto& c = t.console;
-    auto& n = t.counters;
-    const auto& layout = tutorMenuLayout;
     c.normal();
     c.clearScreen();
-    n.menuItem = 1;
-    int barRow = layout.firstItemRow;
-    const common::MenuView view = menuView(t, 0);
-    common::drawMenuBox(c, layout, view);
-    common::drawHighlight(c, layout, view, n.menuItem, barRow);
-    c.normal();
+    t.counters.menuItem = 1;
+    MenuOnScreen m{menuView(t, menu)};
+    common::drawMenuBox(c, tutorMenuLayout, m.view);
+    common::drawHighlight(c, tutorMenuLayout, m.view, t.counters.menuItem, m.barRow);
+    return m;
+}
+
+// Moves the bar on the arrow keys (and H, P) until RETURN or ESC, whose code it returns;
+// every other key is ignored. The colours stay as the last drawing left them.
+int awaitChoice(Tutor& t, MenuOnScreen& m) {
+    for (;;) {
+        const int code = common::menuKeyCode(t.console.waitKey());
+        if (code == common::keyCodeUp || code == common::keyCodeDown)
+            common::moveBar(t.console, tutorMenuLayout, m.view, t.counters.menuItem, m.barRow,
+                            code == common::keyCodeUp);
+        else if (code == common::keyCodeReturn || code == common::keyCodeEscape)
+            return code;
+    }
+}
+
+// One pass: the main menu drawn afresh, then keys until a section or the quit path ends.
+void mainMenuPass(Tutor& t, PassState& pass) {
+    MenuOnScreen menu = drawMenu(t, 0);
+    t.console.normal();
     if (pass.withSummary) {
         pass.inSummary = true;
         showSummary(t);
         pass.inSummary = false;
     }
-    for (;;) {
-        const int code = common::menuKeyCode(c.waitKey());
-        if (code == common::keyCodeUp || code == common::keyCodeDown) {
-            common::moveBar(c, layout, view, n.menuItem, barRow, code == common::keyCodeUp);
-        } else if (code == common::keyCodeReturn) {
-            n.lastSection = n.menuItem;
-            runSection(t, n.menuItem);
-            return;
-        } else if (code == common::keyCodeEscape) {
-            quitPath(t);
-            return;
-        }
+    if (awaitChoice(t, menu) == common::keyCodeEscape) {
+        quitPath(t);
+        return;
     }
+    t.counters.lastSection = t.counters.menuItem;
+    runSection(t, t.counters.menuItem);
 }
 
 }  // namespace
@@ -151,29 +165,15 @@ common::MenuView menuView(const Tutor& t, int menu) {
 
 bool runSubMenu(Tutor& t, int section) {
     auto& c = t.console;
-    auto& n = t.counters;
-    const auto& layout = tutorMenuLayout;
-    c.normal();
-    c.clearScreen();
-    n.menuItem = 1;
-    int barRow = layout.firstItemRow;
-    const common::MenuView view = menuView(t, section);
-    common::drawMenuBox(c, layout, view);
-    common::drawHighlight(c, layout, view, n.menuItem, barRow);
+    MenuOnScreen menu = drawMenu(t, section);
     if (section == 1 || section == 2) {
         c.normal();
         c.moveCursor(14, 1);
         for (const char* line : editionNotice) c.print(line);
     }
-    for (;;) {
-        const int code = common::menuKeyCode(c.waitKey());
-        if (code == common::keyCodeUp || code == common::keyCodeDown) {
-            common::moveBar(c, layout, view, n.menuItem, barRow, code == common::keyCodeUp);
-        } else if (code == common::keyCodeReturn || code == common::keyCodeEscape) {
-            c.normal();
-            return code == common::keyCodeEscape;
-        }
-    }
+    const bool escaped = awaitChoice(t, menu) == common::keyCodeEscape;
+    c.normal();
+    return escaped;
 }
 
 void runSection(Tutor& t, int section) {
