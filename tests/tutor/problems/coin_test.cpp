@@ -11,12 +11,7 @@ namespace {
 
 constexpr int coin = 6;
 
-ProblemSet generate(const OperandValues& values) {
-    Operands op = makeOperands(values);
-    ProblemSet set = oldProblemSet();
-    generateCoinProblems(op, set);
-    return set;
-}
+ProblemSet generate(const OperandValues& values) { return generatedBy(generateCoinProblems, values); }
 
 }  // namespace
 

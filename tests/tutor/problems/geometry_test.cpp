@@ -11,12 +11,7 @@ namespace {
 
 constexpr int geometry = 3;
 
-ProblemSet generate(const OperandValues& values) {
-    Operands op = makeOperands(values);
-    ProblemSet set = oldProblemSet();
-    generateGeometryProblems(op, set);
-    return set;
-}
+ProblemSet generate(const OperandValues& values) { return generatedBy(generateGeometryProblems, values); }
 
 }  // namespace
 

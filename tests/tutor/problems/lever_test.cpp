@@ -13,21 +13,10 @@ using testing::OperandValues;
 
 constexpr int lever = 10;
 
-ProblemSet generate(const OperandValues& values) {
-    Operands op = makeOperands(values);
-    ProblemSet set = testing::oldProblemSet();
-    generateLeverProblems(op, set);
-    return set;
-}
+ProblemSet generate(const OperandValues& values) { return testing::generatedBy(generateLeverProblems, values); }
 
 int errorOf(const OperandValues& values, ProblemSet& set) {
-    Operands op = makeOperands(values);
-    try {
-        generateLeverProblems(op, set);
-    } catch (const common::ProgramError& e) {
-        return e.number();
-    }
-    return 0;
+    return testing::errorFrom(generateLeverProblems, values, set);
 }
 
 TEST(LeverProblems, BuildsEachTypeFromItsOperands) {

@@ -11,12 +11,7 @@ namespace {
 
 constexpr int mixture = 5;
 
-ProblemSet generate(const OperandValues& values) {
-    Operands op = makeOperands(values);
-    ProblemSet set = oldProblemSet();
-    generateMixtureProblems(op, set);
-    return set;
-}
+ProblemSet generate(const OperandValues& values) { return generatedBy(generateMixtureProblems, values); }
 
 std::string lineOf(const std::string& text, int n) {
     size_t start = 0;
@@ -25,13 +20,7 @@ std::string lineOf(const std::string& text, int n) {
 }
 
 int errorOfGeneration(const OperandValues& values, ProblemSet& set) {
-    Operands op = makeOperands(values);
-    try {
-        generateMixtureProblems(op, set);
-    } catch (const common::ProgramError& e) {
-        return e.number();
-    }
-    return 0;
+    return errorFrom(generateMixtureProblems, values, set);
 }
 
 }  // namespace

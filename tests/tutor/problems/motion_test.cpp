@@ -11,12 +11,7 @@ namespace {
 
 constexpr int motion = 4;
 
-ProblemSet generate(const OperandValues& values) {
-    Operands op = makeOperands(values);
-    ProblemSet set = oldProblemSet();
-    generateMotionProblems(op, set);
-    return set;
-}
+ProblemSet generate(const OperandValues& values) { return generatedBy(generateMotionProblems, values); }
 
 }  // namespace
 

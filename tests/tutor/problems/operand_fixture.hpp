@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/errors.hpp"
 #include "common/values.hpp"
 #include "tutor/problems/operands.hpp"
 #include "tutor/problems/problem_set.hpp"
@@ -53,6 +54,28 @@ inline ProblemSet oldProblemSet() {
     for (auto& row : set.solution) row.fill("old");
     set.printLines.fill(-1);
     return set;
+}
+
+using Generator = void (*)(Operands&, ProblemSet&);
+
+// The problem set after a generator ran on hand-set operands over an "old" set.
+inline ProblemSet generatedBy(Generator generator, const OperandValues& values) {
+    Operands op = makeOperands(values);
+    ProblemSet set = oldProblemSet();
+    generator(op, set);
+    return set;
+}
+
+// The error number a generator raised on hand-set operands (0 for none); `set` keeps
+// what the generation wrote before it stopped.
+inline int errorFrom(Generator generator, const OperandValues& values, ProblemSet& set) {
+    Operands op = makeOperands(values);
+    try {
+        generator(op, set);
+    } catch (const common::ProgramError& e) {
+        return e.number();
+    }
+    return 0;
 }
 
 // Everything a generator writes for one problem type.

@@ -13,21 +13,10 @@ using testing::OperandValues;
 
 constexpr int work = 9;
 
-ProblemSet generate(const OperandValues& values) {
-    Operands op = makeOperands(values);
-    ProblemSet set = testing::oldProblemSet();
-    generateWorkProblems(op, set);
-    return set;
-}
+ProblemSet generate(const OperandValues& values) { return testing::generatedBy(generateWorkProblems, values); }
 
 int errorOf(const OperandValues& values, ProblemSet& set) {
-    Operands op = makeOperands(values);
-    try {
-        generateWorkProblems(op, set);
-    } catch (const common::ProgramError& e) {
-        return e.number();
-    }
-    return 0;
+    return testing::errorFrom(generateWorkProblems, values, set);
 }
 
 TEST(WorkProblems, BuildsEachTypeFromItsOperands) {
