@@ -19,63 +19,65 @@ Wide wide(float x) { return static_cast<Wide>(x); }
 }  // namespace
 
 void generateGeometryProblems(Operands& op, ProblemSet& set) {
-    const std::string br(lineBreak);
-    const std::string deg(degreeSign);
-    const std::string sq(squaredSign);
+    constexpr std::string_view br = lineBreak;
+    constexpr std::string_view deg = degreeSign;
+    constexpr std::string_view sq = squaredSign;
 
     // Type 1: area of a rectangle whose length is G times its width F.
     {
         const std::string perimeter = textOf(2 * wide(op.F) + 2 * wide(op.F) * wide(op.G));
         set.printLines[1] = 7;
-        set.statement[category][1] = " What is the area of a rectangle if one side is " + op.textG + " times the" + br +
-                                     "           other and the perimeter is " + perimeter + ".";
+        putText(set.statement[category][1], {" What is the area of a rectangle if one side is ", op.textG, " times the",
+                                             br, "           other and the perimeter is ", perimeter, "."});
         const Wide f = readBack(op.textF), g = readBack(op.textG);
         set.answer[category][1] = textOf(f * g * f);
-        set.solution[1][1] = "First you should LET X = the other side as you know the least about it";
-        set.solution[1][2] = "Use the FORMULA  P = 2L + 2W   first to find the length and width" + br +
-                             "                " + perimeter + "= 2L + 2W where W=X and L=" + op.textG + " times X";
-        set.solution[1][3] = "After solving " + perimeter + "= 2X + 2(" + op.textG + "X)  and finding the width = " +
-                             op.textF + " find the length" + br +
-                             "  then use the FORMULA  AREA = L times W to find the answer of the question.";
+        putText(set.solution[1][1], {"First you should LET X = the other side as you know the least about it"});
+        putText(set.solution[1][2], {"Use the FORMULA  P = 2L + 2W   first to find the length and width", br,
+                                     "                ", perimeter, "= 2L + 2W where W=X and L=", op.textG, " times X"});
+        putText(set.solution[1][3], {"After solving ", perimeter, "= 2X + 2(", op.textG, "X)  and finding the width = ",
+                                     op.textF, " find the length", br,
+                                     "  then use the FORMULA  AREA = L times W to find the answer of the question."});
     }
 
     // Type 2: width D of a rectangle whose length is G more than E times the width.
     {
         const std::string perimeter = textOf((wide(op.E) * wide(op.D) + wide(op.G)) * 2 + 2 * wide(op.D));
         set.printLines[2] = 5;
-        set.statement[category][2] = " If the perimeter of a rectangle is " + perimeter + " and the length" + br +
-                                     "           is " + op.textG + " more than " + op.textE +
-                                     " times the width, find the width.";
+        putText(set.statement[category][2], {" If the perimeter of a rectangle is ", perimeter, " and the length", br,
+                                             "           is ", op.textG, " more than ", op.textE,
+                                             " times the width, find the width."});
         set.answer[category][2] = textOf(readBack(op.textD));
-        set.solution[2][1] = "First you should LET X = the width as you know the least about it";
-        set.solution[2][2] = "LET " + op.textE + "X  + " + op.textG + " equal the length and use the formula P = 2L + 2W";
-        set.solution[2][3] =
-            perimeter + " = 2(X) + 2(" + op.textE + "X + " + op.textG + ")  is the equation - solve for X";
+        putText(set.solution[2][1], {"First you should LET X = the width as you know the least about it"});
+        putText(set.solution[2][2],
+                {"LET ", op.textE, "X  + ", op.textG, " equal the length and use the formula P = 2L + 2W"});
+        putText(set.solution[2][3],
+                {perimeter, " = 2(X) + 2(", op.textE, "X + ", op.textG, ")  is the equation - solve for X"});
     }
 
     // Type 3: smallest angle of a right triangle whose other acute angle is A more.
     {
         set.printLines[3] = 5;
-        set.statement[category][3] = " If one angle of a right triangle is " + op.textA + " more than the" + br +
-                                     "           other, what is the smallest angle?";
+        putText(set.statement[category][3], {" If one angle of a right triangle is ", op.textA, " more than the", br,
+                                             "           other, what is the smallest angle?"});
         set.answer[category][3] = textOf((90 - wide(op.A)) / 2);
-        set.solution[3][1] = "First you should LET X = the smallest angle as you know the least about it";
-        set.solution[3][2] = "A right triangle has one 90" + deg + " and all 3 angles add up to 180" + deg;
-        set.solution[3][3] = " The equation would be X + X + " + op.textA + " + 90" + deg + " = 180" + deg;
+        putText(set.solution[3][1], {"First you should LET X = the smallest angle as you know the least about it"});
+        putText(set.solution[3][2], {"A right triangle has one 90", deg, " and all 3 angles add up to 180", deg});
+        putText(set.solution[3][3], {" The equation would be X + X + ", op.textA, " + 90", deg, " = 180", deg});
     }
 
     // Type 4: smallest of two complementary angles, the other A more than B times it; the
     // answer is rounded to tenths. B = -1 makes the divisor 0 and stops the generation here.
     {
         set.printLines[4] = 6;
-        set.statement[category][4] = " What is the smallest of two complementary angles if one" + br +
-                                     "           of them is " + op.textA + " more than " + op.textB +
-                                     " times the other?" + br + "              (ROUND YOUR ANSWER TO THE NEAREST TENTH)";
+        putText(set.statement[category][4], {" What is the smallest of two complementary angles if one", br,
+                                             "           of them is ", op.textA, " more than ", op.textB,
+                                             " times the other?", br,
+                                             "              (ROUND YOUR ANSWER TO THE NEAREST TENTH)"});
         const Wide angle = common::divide(90 - wide(op.A), 1 + wide(op.B));
         set.answer[category][4] = textOf(common::floorOf(angle * 10 + 0.5L) / 10);
-        set.solution[4][1] = "First you should LET X = the smallest angle as you know the least about it";
-        set.solution[4][2] = "         Complementary angles are angles that add up to 90" + deg;
-        set.solution[4][3] = "           The equation is X + " + op.textB + "X + " + op.textA + " = 90" + deg;
+        putText(set.solution[4][1], {"First you should LET X = the smallest angle as you know the least about it"});
+        putText(set.solution[4][2], {"         Complementary angles are angles that add up to 90", deg});
+        putText(set.solution[4][3], {"           The equation is X + ", op.textB, "X + ", op.textA, " = 90", deg});
     }
 
     // Type 5: the larger leg A of a right triangle from the square of the hypotenuse and
@@ -86,22 +88,25 @@ void generateGeometryProblems(Operands& op, ProblemSet& set) {
         const std::string square = common::numberText(h);
         const std::string sum = common::numberText(s);
         set.printLines[5] = 9;
-        set.statement[category][5] = " The square of the hypotenuse of a triangle is " + square + ". Find the larger" +
-                                     br + "        of the two sides if the sum of the other two sides is " + sum + ".";
+        putText(set.statement[category][5], {" The square of the hypotenuse of a triangle is ", square,
+                                             ". Find the larger", br,
+                                             "        of the two sides if the sum of the other two sides is ", sum,
+                                             "."});
         set.answer[category][5] = textOf(readBack(op.textA));
-        set.solution[5][1] = "First LET X = the either of the two sides and (" + sum + " - X ) is the other";
-        set.solution[5][2] = " Use the Pythagorean Theorem where a" + sq + " + b" + sq + " = c" + sq + " substituting" +
-                             br + "                        X" + sq + " + (" + sum + " - X)" + sq + " = " + square;
+        putText(set.solution[5][1], {"First LET X = the either of the two sides and (", sum, " - X ) is the other"});
+        putText(set.solution[5][2], {" Use the Pythagorean Theorem where a", sq, " + b", sq, " = c", sq,
+                                     " substituting", br, "                        X", sq, " + (", sum, " - X)", sq,
+                                     " = ", square});
         const Wide sumSquared = wide(s) * wide(s);
         const Wide constant = -wide(h) + wide(s) * wide(s);
-        set.solution[5][3] =
-            "        Correctly squaring the binomial gives this equation -" + br +
-            "     X" + sq + " + " + textOf(sumSquared) + " - " + sum + "X - " + sum + "X + X" + sq + " = " + square +
-            " and then combine like terms" + br +
-            "      which is 2X" + sq + " - " + textOf(2 * wide(s)) + "X + " + textOf(constant) +
-            " = 0 dividing each term by two and then factor" + br +
-            "    X" + sq + " - " + textOf(2 * wide(s) / 2) + "X + " + textOf(constant / 2) + " = 0 becomes ( X - " +
-            op.textA + ")( X - " + op.textB + ") = 0 (solve for each factor)";
+        putText(set.solution[5][3],
+                {"        Correctly squaring the binomial gives this equation -", br,
+                 "     X", sq, " + ", textOf(sumSquared), " - ", sum, "X - ", sum, "X + X", sq, " = ", square,
+                 " and then combine like terms", br,
+                 "      which is 2X", sq, " - ", textOf(2 * wide(s)), "X + ", textOf(constant),
+                 " = 0 dividing each term by two and then factor", br,
+                 "    X", sq, " - ", textOf(2 * wide(s) / 2), "X + ", textOf(constant / 2), " = 0 becomes ( X - ",
+                 op.textA, ")( X - ", op.textB, ") = 0 (solve for each factor)"});
     }
 }
 
