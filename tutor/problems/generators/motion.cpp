@@ -18,27 +18,29 @@ Wide wide(float x) { return static_cast<Wide>(x); }
 }  // namespace
 
 void generateMotionProblems(Operands& op, ProblemSet& set) {
-    const std::string br(lineBreak);
+    constexpr std::string_view br = lineBreak;
 
     // Type 1: how far a man rows down a river flowing B mph and back in Q hours at A mph in
     // still water; X / (A + B) + X / (A - B) = Q, the distance rounded to tenths. A = 0
     // makes the divisor 0 and stops the generation after the statement.
     {
         set.printLines[1] = 9;
-        set.statement[category][1] = " A man can row his boat " + op.textA + " mph in still water. How far can he go" +
-                                     br + "            and return in a river flowing " + op.textB + " mph in " +
-                                     op.textQ + " hours?." + br +
-                                     "             (Round your answer to the nearest tenth of a mile)";
+        putText(set.statement[category][1], {" A man can row his boat ", op.textA,
+                                             " mph in still water. How far can he go", br,
+                                             "            and return in a river flowing ", op.textB, " mph in ",
+                                             op.textQ, " hours?.", br,
+                                             "             (Round your answer to the nearest tenth of a mile)"});
         const Wide oneWay = common::divide((wide(op.A) - wide(op.B)) * (wide(op.A) + wide(op.B)), 2 * wide(op.A));
         set.answer[category][1] = textOf(common::floorOf(oneWay * wide(op.Q) * 10 + 0.5L) / 10);
-        set.solution[1][1] = std::string("Use the distance formula ( d=rt ) both distance down and back will be the") +
-                             br + "    same LET X = both distances and solve d1=r1*t1 and d2=r2*t2 both for TIME";
-        set.solution[1][2] =
-            " Solving d1 for the time : t1 = d1/r1 & solving d2 for time : t2 = d2/r2" + br + "  and t1 = X/(" +
-            op.textA + "+" + op.textB + ") for downstream and t2 = X/(" + op.textA + "-" + op.textB + ") for upstream";
-        set.solution[1][3] = " The equation becomes TOTAL TIME  =   TIME1    +     TIME2" + br +
-                             "                          " + op.textQ + "   =   X/(" + op.textA + "+" + op.textB +
-                             ")  +     X/(" + op.textA + "-" + op.textB + ")";
+        putText(set.solution[1][1],
+                {"Use the distance formula ( d=rt ) both distance down and back will be the", br,
+                 "    same LET X = both distances and solve d1=r1*t1 and d2=r2*t2 both for TIME"});
+        putText(set.solution[1][2],
+                {" Solving d1 for the time : t1 = d1/r1 & solving d2 for time : t2 = d2/r2", br, "  and t1 = X/(",
+                 op.textA, "+", op.textB, ") for downstream and t2 = X/(", op.textA, "-", op.textB, ") for upstream"});
+        putText(set.solution[1][3], {" The equation becomes TOTAL TIME  =   TIME1    +     TIME2", br,
+                                     "                          ", op.textQ, "   =   X/(", op.textA, "+", op.textB,
+                                     ")  +     X/(", op.textA, "-", op.textB, ")"});
     }
 
     // Type 2: name(K2) travels at A mph and leaves D hours before name(K1), who travels at
@@ -49,22 +51,22 @@ void generateMotionProblems(Operands& op, ProblemSet& set) {
         set.printLines[2] = 11;
         const std::string apart =
             textOf(wide(op.B) * wide(op.C) + (wide(op.C) + wide(op.D)) * wide(op.A));
-        set.statement[category][2] = " If " + first + " and " + second + " live " + apart + " miles apart, and" + br +
-                                     "        " + second + " travels at " + op.textA + " mph and " + first + " at " +
-                                     op.textB + " mph and " + second + " leaves" + br + "        " + op.textD +
-                                     " hours before " + first + ", how long before they meet?";
+        putText(set.statement[category][2], {" If ", first, " and ", second, " live ", apart, " miles apart, and", br,
+                                             "        ", second, " travels at ", op.textA, " mph and ", first, " at ",
+                                             op.textB, " mph and ", second, " leaves", br, "        ", op.textD,
+                                             " hours before ", first, ", how long before they meet?"});
         set.answer[category][2] = op.textC;
-        set.solution[2][1] = "Use the distance formula ( d=rt ) and LET X = TIME for " + first + " and" + br +
-                             "        since " + second + " leaves " + op.textD + " hours before so that time is X + " +
-                             op.textD;
-        set.solution[2][2] = "Filling in the distance chart      DISTANCE  =    RATE   *    TIME" + br + "     " +
-                             first + "'s  distance is          |   d1      " + op.textB + "X      |   " + op.textB +
-                             "    |    X   |" + br + "     " + second + "'s distance is           |   d2  " +
-                             op.textA + "(X + " + op.textD + ")   |   " + op.textA + "    |  X + " + op.textD + " |";
-        set.solution[2][3] = "                 and since the two distances add to " + apart + br +
-                             "                  TOTAL DISTANCE    =    DISTANCE1    +   DISTANCE2" + br +
-                             "                       " + apart + "         =       " + op.textB + "X      +   " +
-                             op.textA + "(X + " + op.textD + ")";
+        putText(set.solution[2][1], {"Use the distance formula ( d=rt ) and LET X = TIME for ", first, " and", br,
+                                     "        since ", second, " leaves ", op.textD,
+                                     " hours before so that time is X + ", op.textD});
+        putText(set.solution[2][2], {"Filling in the distance chart      DISTANCE  =    RATE   *    TIME", br, "     ",
+                                     first, "'s  distance is          |   d1      ", op.textB, "X      |   ", op.textB,
+                                     "    |    X   |", br, "     ", second, "'s distance is           |   d2  ",
+                                     op.textA, "(X + ", op.textD, ")   |   ", op.textA, "    |  X + ", op.textD, " |"});
+        putText(set.solution[2][3], {"                 and since the two distances add to ", apart, br,
+                                     "                  TOTAL DISTANCE    =    DISTANCE1    +   DISTANCE2", br,
+                                     "                       ", apart, "         =       ", op.textB, "X      +   ",
+                                     op.textA, "(X + ", op.textD, ")"});
     }
 }
 
