@@ -23,21 +23,22 @@ constexpr float quarter = 0.25f;
 }  // namespace
 
 void generateCoinProblems(Operands& op, ProblemSet& set) {
-    const std::string br(lineBreak);
+    constexpr std::string_view br = lineBreak;
 
     // Type 1: C nickels and D dimes in a purse.
     {
         set.printLines[1] = 7;
         const std::string value = textOf(wide(nickel) * wide(op.C) + wide(dime) * wide(op.D));
         const std::string coins = textOf(wide(op.C) + wide(op.D));
-        set.statement[category][1] = " If a purse contains " + coins + " coins that are nickels and dimes" + br +
-                                     "           and their value is $" + value + ". Find the number of nickels.";
+        putText(set.statement[category][1], {" If a purse contains ", coins, " coins that are nickels and dimes", br,
+                                             "           and their value is $", value,
+                                             ". Find the number of nickels."});
         set.answer[category][1] = op.textC;
-        set.solution[1][1] = "            LET X = the number of nickels and then " + br + "                 " + coins +
-                             " - X would be the number of dimes";
-        set.solution[1][2] = " You should multiply each coin number by the value and make that equal" + br +
-                             "                      to the total value - " + value;
-        set.solution[1][3] = "The equation would be .05X  +  .10(" + coins + " - X) = " + value;
+        putText(set.solution[1][1], {"            LET X = the number of nickels and then ", br, "                 ",
+                                     coins, " - X would be the number of dimes"});
+        putText(set.solution[1][2], {" You should multiply each coin number by the value and make that equal", br,
+                                     "                      to the total value - ", value});
+        putText(set.solution[1][3], {"The equation would be .05X  +  .10(", coins, " - X) = ", value});
     }
 
     // Type 2: name(K1) has C dimes, C + A nickels and C + A + B quarters.
@@ -46,16 +47,17 @@ void generateCoinProblems(Operands& op, ProblemSet& set) {
         set.printLines[2] = 8;
         const std::string value = textOf(wide(dime) * wide(op.C) + (wide(op.C) + wide(op.A)) * wide(nickel) +
                                          (wide(op.B) + wide(op.C) + wide(op.A)) * wide(quarter));
-        set.statement[category][2] = " " + name + " has " + op.textA + " more nickels than dimes, and " + op.textB +
-                                     " more quarters" + br + "          than nickels. If their total value is $" +
-                                     value + br + "            then find the number of dimes.";
+        putText(set.statement[category][2], {" ", name, " has ", op.textA, " more nickels than dimes, and ", op.textB,
+                                             " more quarters", br, "          than nickels. If their total value is $",
+                                             value, br, "            then find the number of dimes."});
         set.answer[category][2] = op.textC;
-        set.solution[2][1] = "  LET X = the number of dimes   LET X + " + op.textA + " number of nickels" + br +
-                             "            and LET X + " + op.textA + " + " + op.textB + " be the number of quarters";
-        set.solution[2][2] = std::string(" You should multiply each coin number by the value and") + br +
-                             "              make that equal to $" + value;
-        set.solution[2][3] = "The equation would be .10(X) + .05(X + " + op.textA + ") + .25(X + " + op.textA + " + " +
-                             op.textB + ") = $" + value;
+        putText(set.solution[2][1], {"  LET X = the number of dimes   LET X + ", op.textA, " number of nickels", br,
+                                     "            and LET X + ", op.textA, " + ", op.textB,
+                                     " be the number of quarters"});
+        putText(set.solution[2][2], {" You should multiply each coin number by the value and", br,
+                                     "              make that equal to $", value});
+        putText(set.solution[2][3], {"The equation would be .10(X) + .05(X + ", op.textA, ") + .25(X + ", op.textA,
+                                     " + ", op.textB, ") = $", value});
     }
 
     // Type 3: A dimes and B quarters.
@@ -63,14 +65,14 @@ void generateCoinProblems(Operands& op, ProblemSet& set) {
         set.printLines[3] = 7;
         const std::string value = textOf(wide(dime) * wide(op.A) + wide(quarter) * wide(op.B));
         const std::string coins = textOf(wide(op.A) + wide(op.B));
-        set.statement[category][3] = " A sum of $" + value + " in coins that total " + coins + " consists of" + br +
-                                     "            dimes and quarters. Find the number of dimes.";
+        putText(set.statement[category][3], {" A sum of $", value, " in coins that total ", coins, " consists of", br,
+                                             "            dimes and quarters. Find the number of dimes."});
         set.answer[category][3] = op.textA;
-        set.solution[3][1] = "            LET X = the number of dimes and then " + br + "               " + coins +
-                             " - X would be the number of quarters";
-        set.solution[3][2] = "   Multiply each number of coins by their value - and make it" + br +
-                             "                   all equal $ " + value + " in value";
-        set.solution[3][3] = "The equation would be .10(X)  +  .25(" + coins + " - X)  =  $" + value;
+        putText(set.solution[3][1], {"            LET X = the number of dimes and then ", br, "               ", coins,
+                                     " - X would be the number of quarters"});
+        putText(set.solution[3][2], {"   Multiply each number of coins by their value - and make it", br,
+                                     "                   all equal $ ", value, " in value"});
+        putText(set.solution[3][3], {"The equation would be .10(X)  +  .25(", coins, " - X)  =  $", value});
     }
 }
 
