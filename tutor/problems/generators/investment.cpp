@@ -23,10 +23,10 @@ void buildSomeAndAdditional(Operands& op, ProblemSet& set) {
     const std::string textInterest = numberText(interest);
 
     set.printLines[1] = 11;
-    set.statement[category][1] = joinLines({
-        " " + personName(op.K1) + " invested some money at " + op.textA + "% and an additional $" + textExtra,
-        "          at " + op.textB + "%. How much was invested at " + op.textA + "% if the interest ",
-        "                   in one year totaled $" + textInterest + " ?",
+    putLines(set.statement[category][1], {
+        {" ", personName(op.K1), " invested some money at ", op.textA, "% and an additional $", textExtra},
+        {"          at ", op.textB, "%. How much was invested at ", op.textA, "% if the interest "},
+        {"                   in one year totaled $", textInterest, " ?"},
     });
     set.answer[category][1] = op.textD;
 
@@ -35,22 +35,22 @@ void buildSomeAndAdditional(Operands& op, ProblemSet& set) {
     const std::string textExtraInterest = textOf(Wide{op.B} * extra / 100);
     const std::string textRateSum = textOf(Wide{op.A} / 100 + Wide{op.B} / 100);
 
-    set.solution[1][1] = joinLines({
-        "  LET X = Part of the money invested and LET X + " + textExtra + " = the rest invested",
-        "     making sure when using percents we convert them to decimal correctly",
+    putLines(set.solution[1][1], {
+        {"  LET X = Part of the money invested and LET X + ", textExtra, " = the rest invested"},
+        {"     making sure when using percents we convert them to decimal correctly"},
     });
-    set.solution[1][2] = joinLines({
-        "                SOME MONEY  + ADDITIONAL MONEY          and then we",
-        "   AMOUNT         X           X  + " + textExtra + "         multiply the two interests",
-        "  INTEREST       " + op.textA + "%            " + op.textB + "%         and add them to equal $" +
-            textInterest,
+    putLines(set.solution[1][2], {
+        {"                SOME MONEY  + ADDITIONAL MONEY          and then we"},
+        {"   AMOUNT         X           X  + ", textExtra, "         multiply the two interests"},
+        {"  INTEREST       ", op.textA, "%            ", op.textB, "%         and add them to equal $",
+         textInterest},
     });
-    set.solution[1][3] = joinLines({
-        "  Giving the equation " + textRateA + "X   +  " + textRateB + "( X + " + textExtra + " )  =  " + textInterest,
-        "   and then clear parentheses  " + textRateA + "X  +  " + textRateB + "X  +  " + textExtraInterest + "  =  " +
-            textInterest,
-        " then combine like terms   " + textRateSum + "X   +  " + textExtraInterest + "   =    " + textInterest +
-            " and solve for X",
+    putLines(set.solution[1][3], {
+        {"  Giving the equation ", textRateA, "X   +  ", textRateB, "( X + ", textExtra, " )  =  ", textInterest},
+        {"   and then clear parentheses  ", textRateA, "X  +  ", textRateB, "X  +  ", textExtraInterest, "  =  ",
+         textInterest},
+        {" then combine like terms   ", textRateSum, "X   +  ", textExtraInterest, "   =    ", textInterest,
+         " and solve for X"},
     });
 }
 
@@ -66,9 +66,9 @@ void buildPartAndRest(Operands& op, ProblemSet& set) {
     const std::string textInterest = numberText(interest);
 
     set.printLines[2] = 10;
-    set.statement[category][2] = joinLines({
-        " Part of $" + textSum + " was invested at " + op.textC + "% and the rest at " + op.textF + "%. If the total",
-        "        interest last year was $" + textInterest + " then what was invested at " + op.textC + "% ?",
+    putLines(set.statement[category][2], {
+        {" Part of $", textSum, " was invested at ", op.textC, "% and the rest at ", op.textF, "%. If the total"},
+        {"        interest last year was $", textInterest, " then what was invested at ", op.textC, "% ?"},
     });
     set.answer[category][2] = textOf(Wide{op.B} * 100);
 
@@ -77,22 +77,22 @@ void buildPartAndRest(Operands& op, ProblemSet& set) {
     const std::string textSumInterest = textOf(Wide{op.F} * sum / 100);
     const std::string textRateDifference = textOf(Wide{op.C} / 100 - Wide{op.F} / 100);
 
-    set.solution[2][1] = joinLines({
-        "      LET X = part  and " + textSum + " - X  = the rest  keeping in mind",
-        "      interest earned on PART + interest earned on REST = TOTAL INTEREST",
+    putLines(set.solution[2][1], {
+        {"      LET X = part  and ", textSum, " - X  = the rest  keeping in mind"},
+        {"      interest earned on PART + interest earned on REST = TOTAL INTEREST"},
     });
-    set.solution[2][2] = joinLines({
-        "               PART    +      REST                 and then we",
-        "       AMOUNT         X           " + textSum + " - X         multiply the two interests",
-        "      INTEREST     " + op.textC + "%              " + op.textF + "%           and add them to equal $" +
-            textInterest,
+    putLines(set.solution[2][2], {
+        {"               PART    +      REST                 and then we"},
+        {"       AMOUNT         X           ", textSum, " - X         multiply the two interests"},
+        {"      INTEREST     ", op.textC, "%              ", op.textF, "%           and add them to equal $",
+         textInterest},
     });
-    set.solution[2][3] = joinLines({
-        "  Giving the equation " + textRateC + "X   +  " + textRateF + "( " + textSum + "  - X )  =  " + textInterest,
-        "  then clear parentheses " + textRateC + "X   +  " + textSumInterest + "  -  " + textRateF + "X   =  " +
-            textInterest,
-        "  then combine like terms  " + textRateDifference + "X   +  " + textSumInterest + "   =  " + textInterest +
-            " and solve for X",
+    putLines(set.solution[2][3], {
+        {"  Giving the equation ", textRateC, "X   +  ", textRateF, "( ", textSum, "  - X )  =  ", textInterest},
+        {"  then clear parentheses ", textRateC, "X   +  ", textSumInterest, "  -  ", textRateF, "X   =  ",
+         textInterest},
+        {"  then combine like terms  ", textRateDifference, "X   +  ", textSumInterest, "   =  ", textInterest,
+         " and solve for X"},
     });
 }
 
