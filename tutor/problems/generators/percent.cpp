@@ -23,27 +23,27 @@ void buildInterestTime(const Operands& op, ProblemSet& set) {
     const std::string textInterest = numberText(interest);
 
     set.printLines[1] = 8;
-    set.statement[category][1] = joinLines({
-        " How long will it take for $" + textPrincipal + " to produce $" + textInterest + " if the ",
-        "              interest rate is " + op.textA + "% ?",
+    putLines(set.statement[category][1], {
+        {" How long will it take for $", textPrincipal, " to produce $", textInterest, " if the "},
+        {"              interest rate is ", op.textA, "% ?"},
     });
     set.answer[category][1] = op.textB;
 
     const std::string textRate = textOf(Wide{op.A} / 100);
     const std::string textYearly = textOf(Wide{principal} * op.A / 100);
 
-    set.solution[1][1] = joinLines({
-        "LET X = the Time in the interest formula   i=prt   where you substitute",
-        "                       the given values in the problem for i, p and r",
+    putLines(set.solution[1][1], {
+        {"LET X = the Time in the interest formula   i=prt   where you substitute"},
+        {"                       the given values in the problem for i, p and r"},
     });
-    set.solution[1][2] = joinLines({
-        " when you replace the values for the (Interest)=(Principal)(Rate)time",
-        "            you would get this  -            " + textInterest + "  =   ( " + textPrincipal + " )(" + textRate +
-            ")( X)",
+    putLines(set.solution[1][2], {
+        {" when you replace the values for the (Interest)=(Principal)(Rate)time"},
+        {"            you would get this  -            ", textInterest, "  =   ( ", textPrincipal, " )(", textRate,
+         ")( X)"},
     });
-    set.solution[1][3] = joinLines({
-        "  You should multiply correctly and then divide to find X",
-        "                                " + textInterest + "   =   " + textYearly + "X",
+    putLines(set.solution[1][3], {
+        {"  You should multiply correctly and then divide to find X"},
+        {"                                ", textInterest, "   =   ", textYearly, "X"},
     });
 }
 
@@ -53,11 +53,11 @@ void buildSellingPrice(const Operands& op, ProblemSet& set) {
     const std::string textCost = numberText(cost);
 
     set.printLines[2] = 12;
-    set.statement[category][2] = joinLines({
-        " What is the selling price of an article of clothing for a merchant",
-        "         if the wholesale cost is $" + textCost + " and the profit is to be " + op.textB + "% of the",
-        "           selling price and the overhead is " + op.textD + "% of the selling price.",
-        "            Round your answer to the nearest cent - do not type in the $",
+    putLines(set.statement[category][2], {
+        {" What is the selling price of an article of clothing for a merchant"},
+        {"         if the wholesale cost is $", textCost, " and the profit is to be ", op.textB, "% of the"},
+        {"           selling price and the overhead is ", op.textD, "% of the selling price."},
+        {"            Round your answer to the nearest cent - do not type in the $"},
     });
     // B + D = 100 leaves nothing of the price to cover the cost: no price exists.
     const Wide share = Wide{100} - op.B - op.D;
@@ -68,19 +68,19 @@ void buildSellingPrice(const Operands& op, ProblemSet& set) {
     const std::string textCombinedRate = textOf((Wide{op.B} + op.D) / 100);
     const std::string textRemainder = textOf(1 - (Wide{op.B} + op.D) / 100);
 
-    set.solution[2][1] = joinLines({
-        "LET X = the selling price - which is wholesale cost + profit + overhead",
-        "    and remember to correctly convert the percents to decimal fractions",
+    putLines(set.solution[2][1], {
+        {"LET X = the selling price - which is wholesale cost + profit + overhead"},
+        {"    and remember to correctly convert the percents to decimal fractions"},
     });
-    set.solution[2][2] = joinLines({
-        "            SELLING PRICE  =  WHOLESALE +  PROFIT  +  OVERHEAD",
-        "          So we get    X    =  $" + textCost + "    +   " + textProfitRate + "X  +  " + textOverheadRate + "X",
+    putLines(set.solution[2][2], {
+        {"            SELLING PRICE  =  WHOLESALE +  PROFIT  +  OVERHEAD"},
+        {"          So we get    X    =  $", textCost, "    +   ", textProfitRate, "X  +  ", textOverheadRate, "X"},
     });
-    set.solution[2][3] = joinLines({
-        " Then we combine like terms on the right of the equal sign and solve for X",
-        "                     X     =     $" + textCost + "     +   " + textCombinedRate + "X",
-        "                    1.00X - " + textCombinedRate + "X    =      $" + textCost,
-        "                           " + textRemainder + "X    =     $" + textCost,
+    putLines(set.solution[2][3], {
+        {" Then we combine like terms on the right of the equal sign and solve for X"},
+        {"                     X     =     $", textCost, "     +   ", textCombinedRate, "X"},
+        {"                    1.00X - ", textCombinedRate, "X    =      $", textCost},
+        {"                           ", textRemainder, "X    =     $", textCost},
     });
 }
 
@@ -95,23 +95,23 @@ void buildPercentDecrease(Operands& op, ProblemSet& set) {
 
     set.printLines[3] = 9;
     // The second line has no break before the rounding instruction; it wraps on its own.
-    set.statement[category][3] = joinLines({
-        " The number of workers at the plant went from " + op.textA + " in 1960 to " + op.textB,
-        std::string("           in 1980. What was the percent of ") + "decrease" + " for this change?" +
-            "                   Do not type in the % - round the answer to the nearest tenth",
+    putLines(set.statement[category][3], {
+        {" The number of workers at the plant went from ", op.textA, " in 1960 to ", op.textB},
+        {"           in 1980. What was the percent of ", "decrease", " for this change?",
+         "                   Do not type in the % - round the answer to the nearest tenth"},
     });
     set.answer[category][3] = textOf(floorOf(divide(Wide{change} * 1000, op.A) + 0.5L) / 10);
 
-    set.solution[3][1] = joinLines({
-        "You should use two equal ratios - one showing the change number over the",
-        "     total and the 2nd ratio the percent # ( LET X = the Percent # ) over 100",
+    putLines(set.solution[3][1], {
+        {"You should use two equal ratios - one showing the change number over the"},
+        {"     total and the 2nd ratio the percent # ( LET X = the Percent # ) over 100"},
     });
-    set.solution[3][2] = joinLines({
-        " The change   " + textChange + "               X             then you would solve",
-        "            ---------    =    ---------         by doing cross products",
-        "      Total   " + op.textA + "             100          and solve correctly for X",
+    putLines(set.solution[3][2], {
+        {" The change   ", textChange, "               X             then you would solve"},
+        {"            ---------    =    ---------         by doing cross products"},
+        {"      Total   ", op.textA, "             100          and solve correctly for X"},
     });
-    set.solution[3][3] = "               giving the equation " + op.textA + " * X  =  " + textChange + " *  100";
+    putText(set.solution[3][3], {"               giving the equation ", op.textA, " * X  =  ", textChange, " *  100"});
 }
 
 }  // namespace
