@@ -23,27 +23,27 @@ void buildTogether(const Operands& op, ProblemSet& set) {
     const std::string& second = personName(op.K2);
 
     set.printLines[1] = 10;
-    set.statement[category][1] = joinLines({
-        " " + first + " can do a job in " + op.textA + " hours and " + second + " can do it in " + op.textB + " hours.",
-        "           How long will it take both to do the job, to the nearest tenth.",
+    putLines(set.statement[category][1], {
+        {" ", first, " can do a job in ", op.textA, " hours and ", second, " can do it in ", op.textB, " hours."},
+        {"           How long will it take both to do the job, to the nearest tenth."},
     });
     set.answer[category][1] = textOf(toTenth(divide(op.A, Wide{op.B} + op.A) * op.B));
 
     const std::string textProduct = textOf(Wide{op.A} * op.B);
 
-    set.solution[1][1] = joinLines({
-        " LET X = the work together for both " + first + " and " + second,
-        "                 and place that as the numerator of the fractions",
+    putLines(set.solution[1][1], {
+        {" LET X = the work together for both ", first, " and ", second},
+        {"                 and place that as the numerator of the fractions"},
     });
-    set.solution[1][2] = joinLines({
-        "    WORK TOGETHER   X               X            making the sum of",
-        "                -------     +    ------  =  1  the two fractions equal",
-        "    WORK ALONE     " + op.textA + "              " + op.textB + "           to ONE - the whole job",
+    putLines(set.solution[1][2], {
+        {"    WORK TOGETHER   X               X            making the sum of"},
+        {"                -------     +    ------  =  1  the two fractions equal"},
+        {"    WORK ALONE     ", op.textA, "              ", op.textB, "           to ONE - the whole job"},
     });
-    set.solution[1][3] = joinLines({
-        " Multiply each term on both sides of the equal sign by the LCM (" + op.textA + ")(" + op.textB + ")",
-        "         giving the equation   " + op.textB + "X  +  " + op.textA + "X  =  " + textProduct,
-        "   and now you would combine like terms and solve for   X",
+    putLines(set.solution[1][3], {
+        {" Multiply each term on both sides of the equal sign by the LCM (", op.textA, ")(", op.textB, ")"},
+        {"         giving the equation   ", op.textB, "X  +  ", op.textA, "X  =  ", textProduct},
+        {"   and now you would combine like terms and solve for   X"},
     });
 }
 
@@ -53,10 +53,10 @@ void buildEarlyStart(const Operands& op, ProblemSet& set) {
     const std::string& second = personName(op.K2);
 
     set.printLines[2] = 10;
-    set.statement[category][2] = joinLines({
-        " " + first + " can dig a trench in " + op.textM2 + " hours and " + second + " can do it in " + op.textB,
-        "           hours. After " + first + " has worked for " + op.textC + " hours " + second + " joins in. How",
-        "           long will it take them both? Round your answer to the nearest tenth.",
+    putLines(set.statement[category][2], {
+        {" ", first, " can dig a trench in ", op.textM2, " hours and ", second, " can do it in ", op.textB},
+        {"           hours. After ", first, " has worked for ", op.textC, " hours ", second, " joins in. How"},
+        {"           long will it take them both? Round your answer to the nearest tenth."},
     });
     // From (X + C) / M2 + X / B = 1.
     const Wide together = divide(Wide{op.M2} * op.B - Wide{op.C} * op.B, Wide{op.B} + op.M2);
@@ -64,19 +64,19 @@ void buildEarlyStart(const Operands& op, ProblemSet& set) {
 
     const std::string textProduct = textOf(Wide{op.M2} * op.B);
 
-    set.solution[2][1] = joinLines({
-        " LET X = the work together for both " + first + " and " + second,
-        "        with " + first + "'s numerator being X + " + op.textC + " for starting early",
+    putLines(set.solution[2][1], {
+        {" LET X = the work together for both ", first, " and ", second},
+        {"        with ", first, "'s numerator being X + ", op.textC, " for starting early"},
     });
-    set.solution[2][2] = joinLines({
-        "    WORK TOGETHER X + " + op.textC + "             X            making the sum of",
-        "                  -------     +    ------  =  1  the two fractions equal",
-        "      WORK ALONE   " + op.textM2 + "               " + op.textB + "           to ONE - the whole job",
+    putLines(set.solution[2][2], {
+        {"    WORK TOGETHER X + ", op.textC, "             X            making the sum of"},
+        {"                  -------     +    ------  =  1  the two fractions equal"},
+        {"      WORK ALONE   ", op.textM2, "               ", op.textB, "           to ONE - the whole job"},
     });
-    set.solution[2][3] = joinLines({
-        " Multiply each term on both sides of the equal sign by the LCM (" + op.textM2 + ")(" + op.textB + ")",
-        "   giving the equation   " + op.textB + "(X +  " + op.textC + ")  +  " + op.textM2 + "X  =  " + textProduct,
-        " and now clear parentheses then combine like terms and solve for X",
+    putLines(set.solution[2][3], {
+        {" Multiply each term on both sides of the equal sign by the LCM (", op.textM2, ")(", op.textB, ")"},
+        {"   giving the equation   ", op.textB, "(X +  ", op.textC, ")  +  ", op.textM2, "X  =  ", textProduct},
+        {" and now clear parentheses then combine like terms and solve for X"},
     });
 }
 
@@ -86,10 +86,10 @@ void buildTruckHaul(const Operands& op, ProblemSet& set) {
     const std::string textHaul = numberText(haul);
 
     set.printLines[3] = 10;
-    set.statement[category][3] = joinLines({
-        " The capacity of a certain truck is " + op.textM2 + " more tons than another. The",
-        "          combined haul of " + op.textA + " loads of the smaller and " + op.textB + " loads of the",
-        "          larger is " + textHaul + " tons. Find the capacity of the smaller truck. ",
+    putLines(set.statement[category][3], {
+        {" The capacity of a certain truck is ", op.textM2, " more tons than another. The"},
+        {"          combined haul of ", op.textA, " loads of the smaller and ", op.textB, " loads of the"},
+        {"          larger is ", textHaul, " tons. Find the capacity of the smaller truck. "},
     });
     set.answer[category][3] = op.textM1;
 
@@ -97,16 +97,16 @@ void buildTruckHaul(const Operands& op, ProblemSet& set) {
     const std::string textLoads = textOf(Wide{op.A} + op.B);
     const std::string textRest = textOf(Wide{haul} - Wide{op.B} * op.M2);
 
-    set.solution[3][1] = " LET X = the capacity of the smaller truck - and LET X + " + op.textM2 + " = larger";
-    set.solution[3][2] = joinLines({
-        "            The relationship for this equation is :",
-        "  LOADS1 * CAPACITY1   +   LOADS2 * CAPACITY2   =   COMBINED HAUL",
+    putText(set.solution[3][1], {" LET X = the capacity of the smaller truck - and LET X + ", op.textM2, " = larger"});
+    putLines(set.solution[3][2], {
+        {"            The relationship for this equation is :"},
+        {"  LOADS1 * CAPACITY1   +   LOADS2 * CAPACITY2   =   COMBINED HAUL"},
     });
-    set.solution[3][3] = joinLines({
-        " or  " + op.textA + "X         +       " + op.textB + "( X + " + op.textM2 + " )       =    " + textHaul,
-        " then clearing parentheses     " + op.textA + "X  + " + op.textB + "X  +  " + textExtraHaul + "  =  " + textHaul,
-        "  then combine like terms  " + textLoads + "X  +  " + textExtraHaul + "  =   " + textHaul,
-        "  then like terms across the equal sign  " + textLoads + "X   =   " + textRest + " and solve for X",
+    putLines(set.solution[3][3], {
+        {" or  ", op.textA, "X         +       ", op.textB, "( X + ", op.textM2, " )       =    ", textHaul},
+        {" then clearing parentheses     ", op.textA, "X  + ", op.textB, "X  +  ", textExtraHaul, "  =  ", textHaul},
+        {"  then combine like terms  ", textLoads, "X  +  ", textExtraHaul, "  =   ", textHaul},
+        {"  then like terms across the equal sign  ", textLoads, "X   =   ", textRest, " and solve for X"},
     });
 }
 
