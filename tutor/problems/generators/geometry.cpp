@@ -33,7 +33,8 @@ void generateGeometryProblems(Operands& op, ProblemSet& set) {
         set.answer[category][1] = textOf(f * g * f);
         putText(set.solution[1][1], {"First you should LET X = the other side as you know the least about it"});
         putText(set.solution[1][2], {"Use the FORMULA  P = 2L + 2W   first to find the length and width", br,
-                                     "                ", perimeter, "= 2L + 2W where W=X and L=", op.textG, " times X"});
+                                     "                ", perimeter, "= 2L + 2W where W=X and L=", op.textG,
+                                     " times X"});
         putText(set.solution[1][3], {"After solving ", perimeter, "= 2X + 2(", op.textG, "X)  and finding the width = ",
                                      op.textF, " find the length", br,
                                      "  then use the FORMULA  AREA = L times W to find the answer of the question."});

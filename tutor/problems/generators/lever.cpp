@@ -15,56 +15,62 @@ using common::Wide;
 
 const std::string indent(11, ' ');
 
+// The board in the diagrams: a rule of n dashes, n up to 42.
+std::string_view dashes(size_t n) {
+    static const std::string rule(42, '-');
+    return std::string_view(rule).substr(0, n);
+}
+
 // A lb at B feet balanced by D lb; the distance for D to the tenth.
 void buildBalancingWeight(const Operands& op, ProblemSet& set) {
     set.printLines[1] = 9;
-    set.statement[category][1] = joinLines({
-        " If a " + op.textA + " lb. weight is " + op.textB + " feet from the fulcrum, how far from the",
-        indent + "fulcrum would a " + op.textD + " lb. weight be to balance.(Round to tenths)",
+    putLines(set.statement[category][1], {
+        {" If a ", op.textA, " lb. weight is ", op.textB, " feet from the fulcrum, how far from the"},
+        {indent, "fulcrum would a ", op.textD, " lb. weight be to balance.(Round to tenths)"},
     });
     set.answer[category][1] = textOf(floorOf(divide(Wide{op.A} * op.B * 10, op.D) + 0.5L) / 10);
 
-    set.solution[1][1] = joinLines({
-        "LET X = the distance on the board from the fulcrum to the end for " + op.textD + " lb.",
-        "              and draw a diagram labeling the parts of the board",
+    putLines(set.solution[1][1], {
+        {"LET X = the distance on the board from the fulcrum to the end for ", op.textD, " lb."},
+        {"              and draw a diagram labeling the parts of the board"},
     });
-    set.solution[1][2] = joinLines({
-        "    W1          D1           D2        W2       this is how you would",
-        "    " + std::string(42, '-') + "         set it up - the",
-        "   " + op.textD + " lb.        X      " + "^" + "   " + op.textB + " ft.    " + op.textA +
-            " lb.    equation is   W1*D1 = W2*D2",
+    putLines(set.solution[1][2], {
+        {"    W1          D1           D2        W2       this is how you would"},
+        {"    ", dashes(42), "         set it up - the"},
+        {"   ", op.textD, " lb.        X      ", "^", "   ", op.textB, " ft.    ", op.textA,
+         " lb.    equation is   W1*D1 = W2*D2"},
     });
-    set.solution[1][3] = joinLines({
-        "",
-        "                 and the equation would be  " + op.textD + "X  =  (" + op.textB + ")(" + op.textA + ") and",
-        "                        divide both sides by " + op.textD + " to solve for X",
+    putLines(set.solution[1][3], {
+        {""},
+        {"                 and the equation would be  ", op.textD, "X  =  (", op.textB, ")(", op.textA, ") and"},
+        {"                        divide both sides by ", op.textD, " to solve for X"},
     });
 }
 
 // A C-meter board with A lb at one end and B lb at the other; the distance for B to the tenth.
 void buildFulcrumPlace(const Operands& op, ProblemSet& set) {
     set.printLines[2] = 10;
-    set.statement[category][2] = joinLines({
-        " How far from the fulcrum on a " + op.textC + " meter board would a " + op.textB + " lb.",
-        indent + "      and a " + op.textA + " lb. weight be placed to balance.",
-        "         Find the distance for " + op.textB + " lb rounded to the nearest tenth.",
+    putLines(set.statement[category][2], {
+        {" How far from the fulcrum on a ", op.textC, " meter board would a ", op.textB, " lb."},
+        {indent, "      and a ", op.textA, " lb. weight be placed to balance."},
+        {"         Find the distance for ", op.textB, " lb rounded to the nearest tenth."},
     });
     set.answer[category][2] = textOf(floorOf(divide(op.C, Wide{op.A} + op.B) * op.A * 10 + 0.5L) / 10);
 
-    set.solution[2][1] = joinLines({
-        "LET X = distance from the fulcrum to the end of the board for " + op.textB + " lb.",
-        "              and draw a diagram labeling the parts of the board",
+    putLines(set.solution[2][1], {
+        {"LET X = distance from the fulcrum to the end of the board for ", op.textB, " lb."},
+        {"              and draw a diagram labeling the parts of the board"},
     });
-    set.solution[2][2] = joinLines({
-        "   W1          D1           D2        W2       this is how you would",
-        "    " + std::string(37, '-') + "        set it up with the",
-        " " + op.textA + " lb.     " + op.textC + " - X     " + "^" + "   X       " + op.textB +
-            " lb.   equation  W1*D1 = W2*D2",
+    putLines(set.solution[2][2], {
+        {"   W1          D1           D2        W2       this is how you would"},
+        {"    ", dashes(37), "        set it up with the"},
+        {" ", op.textA, " lb.     ", op.textC, " - X     ", "^", "   X       ", op.textB,
+         " lb.   equation  W1*D1 = W2*D2"},
     });
-    set.solution[2][3] = joinLines({
-        " The equation would be  " + op.textA + "(" + op.textC + " - X )  =  " + op.textB +
-            "X  - clear parentheses and      ",
-        "               solve for X by combining like terms across the equal sign.",
+    putLines(set.solution[2][3], {
+        {" The equation would be  ", op.textA, "(", op.textC, " - X )  =  ", op.textB,
+         "X  - clear parentheses and      "},
+        {"               solve for X by combining like terms across the equal sign."},
     });
 }
 
