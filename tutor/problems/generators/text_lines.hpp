@@ -1,4 +1,4 @@
-// Joining the lines of a problem text.
+// Writing a problem text of several lines.
 #pragma once
 
 #include <initializer_list>
@@ -8,18 +8,6 @@
 #include "tutor/problems/texts.hpp"
 
 namespace tutor {
-
-// The lines joined by line breaks, none after the last.
-inline std::string joinLines(std::initializer_list<std::string> lines) {
-    std::string out;
-    bool first = true;
-    for (const std::string& line : lines) {
-        if (!first) out += lineBreak;
-        out += line;
-        first = false;
-    }
-    return out;
-}
 
 // Writes the lines, each given as its pieces, into `cell` with line breaks between them (none
 // after the last), reusing the storage the cell already has. No piece may view `cell` itself.
