@@ -17,6 +17,9 @@ inline constexpr std::string_view quarterSign = "\xAC";
 // First names used in problems, for k = 1 to 10; any other index (11 can be drawn) is empty.
 const std::string& personName(float k);
 
+// A stored value taken into a formula.
+inline common::Wide wide(float x) { return static_cast<common::Wide>(x); }
+
 // The number text of a formula's value, rounded once to single precision.
 inline std::string textOf(common::Wide value) { return common::numberText(common::store(value)); }
 

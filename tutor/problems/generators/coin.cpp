@@ -13,8 +13,6 @@ constexpr int category = 6;
 
 using common::Wide;
 
-Wide wide(float x) { return static_cast<Wide>(x); }
-
 // Coin values in dollars, held as single-precision constants like every other number.
 constexpr float nickel = 0.05f;
 constexpr float dime = 0.1f;

@@ -14,8 +14,6 @@ constexpr int category = 3;
 
 using common::Wide;
 
-Wide wide(float x) { return static_cast<Wide>(x); }
-
 }  // namespace
 
 void generateGeometryProblems(Operands& op, ProblemSet& set) {

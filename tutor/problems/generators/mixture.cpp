@@ -13,8 +13,6 @@ constexpr int category = 5;
 
 using common::Wide;
 
-Wide wide(float x) { return static_cast<Wide>(x); }
-
 // A money value taken to the cent (halves up) and stored.
 float toCent(Wide x) { return common::store(common::floorOf(x * 100 + 0.5L) / 100); }
 

@@ -13,8 +13,6 @@ constexpr int category = 4;
 
 using common::Wide;
 
-Wide wide(float x) { return static_cast<Wide>(x); }
-
 }  // namespace
 
 void generateMotionProblems(Operands& op, ProblemSet& set) {
