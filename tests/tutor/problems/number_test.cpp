@@ -12,11 +12,7 @@ using testing::OperandValues;
 
 constexpr int number = 1;
 
-ProblemSet generate(Operands& op) {
-    ProblemSet set = testing::oldProblemSet();
-    generateNumberProblems(op, set);
-    return set;
-}
+ProblemSet generate(Operands& op) { return testing::generatedBy(generateNumberProblems, op); }
 
 TEST(NumberProblems, BuildsEveryTypeFromWholeNumbers) {
     Operands op = makeOperands({.A = 7, .B = 4, .C = 3, .D = 5, .I = 12});

@@ -58,24 +58,31 @@ inline ProblemSet oldProblemSet() {
 
 using Generator = void (*)(Operands&, ProblemSet&);
 
-// The problem set after a generator ran on hand-set operands over an "old" set.
-inline ProblemSet generatedBy(Generator generator, const OperandValues& values) {
-    Operands op = makeOperands(values);
+// The problem set after a generator ran on the operands (which it may change) over an
+// "old" set.
+inline ProblemSet generatedBy(Generator generator, Operands& op) {
     ProblemSet set = oldProblemSet();
     generator(op, set);
     return set;
 }
-
-// The error number a generator raised on hand-set operands (0 for none); `set` keeps
-// what the generation wrote before it stopped.
-inline int errorFrom(Generator generator, const OperandValues& values, ProblemSet& set) {
+inline ProblemSet generatedBy(Generator generator, const OperandValues& values) {
     Operands op = makeOperands(values);
+    return generatedBy(generator, op);
+}
+
+// The error number a generator raised on the operands (0 for none); `set` keeps what the
+// generation wrote before it stopped.
+inline int errorFrom(Generator generator, Operands& op, ProblemSet& set) {
     try {
         generator(op, set);
     } catch (const common::ProgramError& e) {
         return e.number();
     }
     return 0;
+}
+inline int errorFrom(Generator generator, const OperandValues& values, ProblemSet& set) {
+    Operands op = makeOperands(values);
+    return errorFrom(generator, op, set);
 }
 
 // Everything a generator writes for one problem type.

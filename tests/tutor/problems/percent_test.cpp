@@ -13,20 +13,9 @@ using testing::OperandValues;
 
 constexpr int percent = 8;
 
-ProblemSet generate(Operands& op) {
-    ProblemSet set = testing::oldProblemSet();
-    generatePercentProblems(op, set);
-    return set;
-}
+ProblemSet generate(Operands& op) { return testing::generatedBy(generatePercentProblems, op); }
 
-int errorOf(Operands& op, ProblemSet& set) {
-    try {
-        generatePercentProblems(op, set);
-    } catch (const common::ProgramError& e) {
-        return e.number();
-    }
-    return 0;
-}
+int errorOf(Operands& op, ProblemSet& set) { return testing::errorFrom(generatePercentProblems, op, set); }
 
 TEST(PercentProblems, InterestTimeAndSellingPrice) {
     Operands op = makeOperands({.A = 6, .B = 3, .D = 2, .M1 = 5, .M2 = 20});
