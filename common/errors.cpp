@@ -10,7 +10,7 @@ ProgramError::ProgramError(int number, std::string detail)
     : number_(number), detail_(std::move(detail)),
       message_("error " + std::to_string(number) + (detail_.empty() ? "" : ": " + detail_)) {}
 
-void raise(int number, std::string detail) { throw ProgramError(number, std::move(detail)); }
+void raiseError(int number, std::string detail) { throw ProgramError(number, std::move(detail)); }
 
 int fileErrorNumber(int e) {
     switch (e) {
@@ -42,7 +42,7 @@ int fileErrorNumber(int e) {
 }
 
 void raiseFileError(int errnoValue, const std::string& what) {
-    raise(fileErrorNumber(errnoValue), what);
+    raiseError(fileErrorNumber(errnoValue), what);
 }
 
 int errorNumberOf(const std::exception& e) {

@@ -48,7 +48,7 @@ private:
     std::string message_;
 };
 
-[[noreturn]] void raise(int number, std::string detail = {});
+[[noreturn]] void raiseError(int number, std::string detail = {});
 
 // The error number for a failed system call on a file, from its errno value.
 int fileErrorNumber(int errnoValue);

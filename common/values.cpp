@@ -366,14 +366,14 @@ Wide powerOf(Wide x, float y) {
 }
 
 long long toWhole(Wide x) {
-    if (!std::isfinite(x) || std::fabs(x) > 9.2e18L) raise(err::overflow, "whole number out of range");
+    if (!std::isfinite(x) || std::fabs(x) > 9.2e18L) raiseError(err::overflow, "whole number out of range");
     return std::llrint(x);  // the default rounding mode takes halves to even
 }
 
-void detail::raiseNotStored() { raise(err::overflow, "result beyond single precision"); }
+void detail::raiseNotStored() { raiseError(err::overflow, "result beyond single precision"); }
 
 Wide divide(Wide a, Wide b) {
-    if (b == 0) raise(err::divisionByZero, "division by zero");
+    if (b == 0) raiseError(err::divisionByZero, "division by zero");
     return a / b;
 }
 

@@ -216,7 +216,7 @@ void Console::endPrintJob() {
 }
 
 Destination& Console::channel(int number) {
-    if (!isOpen(number) || !channels_[number]->out) raise(err::badFileNumber, "channel not open for output");
+    if (!isOpen(number) || !channels_[number]->out) raiseError(err::badFileNumber, "channel not open for output");
     return *channels_[number]->out;
 }
 
@@ -225,12 +225,12 @@ bool Console::isOpen(int channel) const {
 }
 
 void Console::openFile(const std::string& name, std::string_view mode, int channel) {
-    if (channel < 1 || channel >= static_cast<int>(channels_.size())) raise(err::badFileNumber, "channel");
-    if (channels_[channel]) raise(err::fileAlreadyOpen, name);
+    if (channel < 1 || channel >= static_cast<int>(channels_.size())) raiseError(err::badFileNumber, "channel");
+    if (channels_[channel]) raiseError(err::fileAlreadyOpen, name);
     // Files of the current directory only: no separators, no empty names.
     if (name.empty() || name.find('/') != std::string::npos || name.find('\0') != std::string::npos ||
         name == "." || name == "..")
-        raise(err::badFileName, name);
+        raiseError(err::badFileName, name);
     auto ch = std::make_unique<Channel>();
     if (mode == "I") {
         ch->content = files_.readFile(name);
@@ -238,7 +238,7 @@ void Console::openFile(const std::string& name, std::string_view mode, int chann
         ch->writer = files_.createFile(name);
         ch->out = std::make_unique<FileDestination>(*ch->writer);
     } else {
-        raise(err::badFileMode, std::string(mode));
+        raiseError(err::badFileMode, std::string(mode));
     }
     channels_[channel] = std::move(ch);
 }
@@ -249,12 +249,12 @@ bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 // The input channel, its position moved past blanks and line ends to the next item.
 Console::Channel& Console::nextItem(int number) {
-    if (!isOpen(number) || channels_[number]->writer) raise(err::badFileNumber, "channel not open for input");
+    if (!isOpen(number) || channels_[number]->writer) raiseError(err::badFileNumber, "channel not open for input");
     Channel& ch = *channels_[number];
     const std::string& s = ch.content;
     size_t& i = ch.position;
     while (i < s.size() && (s[i] == ' ' || isLineEnd(s[i]))) ++i;
-    if (i >= s.size()) raise(err::inputPastEnd, "end of file");
+    if (i >= s.size()) raiseError(err::inputPastEnd, "end of file");
     return ch;
 }
 
@@ -322,7 +322,7 @@ void Console::listFiles(std::string_view pattern) {
         if (e.name.empty() || e.name[0] == '.') continue;
         if (matchesPattern(pattern, e.name)) matches.push_back(std::move(e));
     }
-    if (matches.empty()) raise(err::fileNotFound, std::string(pattern));
+    if (matches.empty()) raiseError(err::fileNotFound, std::string(pattern));
 
     constexpr int slot = 18;
     for (const auto& e : matches) {

@@ -22,7 +22,7 @@ void ScriptedTerminal::type(std::string_view text) {
 }
 
 void CapturePrinter::send(std::string_view bytes) {
-    if (failWith != 0) raise(failWith, "printer");
+    if (failWith != 0) raiseError(failWith, "printer");
     open = true;
     current.append(bytes);
 }
@@ -42,7 +42,7 @@ std::string CapturePrinter::all() const {
 
 std::string MemoryFileSystem::readFile(const std::string& name) {
     auto it = files.find(name);
-    if (it == files.end()) raise(err::fileNotFound, name);
+    if (it == files.end()) raiseError(err::fileNotFound, name);
     return it->second;
 }
 
@@ -52,7 +52,7 @@ public:
     MemoryWriter(MemoryFileSystem& fs, std::string name) : fs_(fs), name_(std::move(name)) {}
     void write(std::string_view bytes) override { content_.append(bytes); }
     void commit() override {
-        if (fs_.failCommitWith != 0) raise(fs_.failCommitWith, name_);
+        if (fs_.failCommitWith != 0) raiseError(fs_.failCommitWith, name_);
         fs_.files[name_] = content_;
     }
 
@@ -64,7 +64,7 @@ private:
 }  // namespace
 
 std::unique_ptr<FileWriter> MemoryFileSystem::createFile(const std::string& name) {
-    if (failCreateWith != 0) raise(failCreateWith, name);
+    if (failCreateWith != 0) raiseError(failCreateWith, name);
     return std::make_unique<MemoryWriter>(*this, name);
 }
 

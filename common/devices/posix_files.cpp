@@ -86,7 +86,7 @@ std::string PosixFileSystem::readFile(const std::string& name) {
     if (fd.get() < 0) raiseFileError(errno, name);
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) raiseFileError(errno, name);
-    if (S_ISDIR(st.st_mode)) raise(err::pathFileAccessError, name);
+    if (S_ISDIR(st.st_mode)) raiseError(err::pathFileAccessError, name);
     std::string content;
     char buf[65536];
     for (;;) {
@@ -97,19 +97,19 @@ std::string PosixFileSystem::readFile(const std::string& name) {
         }
         if (n == 0) break;
         content.append(buf, static_cast<size_t>(n));
-        if (content.size() > (64u << 20)) raise(err::outOfMemory, name);
+        if (content.size() > (64u << 20)) raiseError(err::outOfMemory, name);
     }
     return content;
 }
 
 std::unique_ptr<FileWriter> PosixFileSystem::createFile(const std::string& name) {
     struct stat st {};
-    if (::stat(name.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) raise(err::pathFileAccessError, name);
+    if (::stat(name.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) raiseError(err::pathFileAccessError, name);
     std::string temp = "." + name + ".XXXXXX";
     std::string pattern = temp;
     int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) {
-        if (errno == ENAMETOOLONG) raise(err::badFileName, name);
+        if (errno == ENAMETOOLONG) raiseError(err::badFileName, name);
         raiseFileError(errno, name);
     }
     // Keep the permissions of a file being replaced; a new file gets the usual ones.

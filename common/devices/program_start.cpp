@@ -26,7 +26,7 @@ int startErrorNumber(int e) {
 }
 
 [[noreturn]] void fail(int e, const std::string& path) {
-    raise(startErrorNumber(e), path + ": " + std::strerror(e));
+    raiseError(startErrorNumber(e), path + ": " + std::strerror(e));
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ int startErrorNumber(int e) {
 std::string programDirectory() {
     char buf[4096];
     ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) raise(err::pathFileAccessError, "the running program file is unknown");
+    if (n <= 0) raiseError(err::pathFileAccessError, "the running program file is unknown");
     std::string path(buf, static_cast<size_t>(n));
     size_t slash = path.rfind('/');
     return slash == 0 ? "/" : path.substr(0, slash);

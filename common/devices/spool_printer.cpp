@@ -138,17 +138,17 @@ void SpoolPrinter::fail(int number, std::string detail) {
     job_->readMessages();
     if (!job_->messages.empty()) detail += ": " + job_->messages;
     while (!detail.empty() && (detail.back() == '\n' || detail.back() == '\r')) detail.pop_back();
-    raise(number, detail);
+    raiseError(number, detail);
 }
 
 void SpoolPrinter::open() {
     reapFinished();
     int in[2], err[2];
-    if (::pipe2(in, O_CLOEXEC) != 0) raise(err::printerFault, "no pipe to the spooler");
+    if (::pipe2(in, O_CLOEXEC) != 0) raiseError(err::printerFault, "no pipe to the spooler");
     if (::pipe2(err, O_CLOEXEC | O_NONBLOCK) != 0) {
         ::close(in[0]);
         ::close(in[1]);
-        raise(err::printerFault, "no pipe to the spooler");
+        raiseError(err::printerFault, "no pipe to the spooler");
     }
 
     posix_spawn_file_actions_t actions;
@@ -182,7 +182,7 @@ void SpoolPrinter::open() {
     if (rc != 0) {
         ::close(in[1]);
         ::close(err[0]);
-        raise(err::printerFault, command_ + ": " + std::strerror(rc));
+        raiseError(err::printerFault, command_ + ": " + std::strerror(rc));
     }
     ::fcntl(in[1], F_SETFL, ::fcntl(in[1], F_GETFL) | O_NONBLOCK);
     job_ = std::make_unique<Job>();
@@ -231,7 +231,7 @@ void SpoolPrinter::waitUntilTaken() {
 }
 
 void SpoolPrinter::send(std::string_view bytes) {
-    if (job_ && job_->failed) raise(job_->failed, "the print job has failed");
+    if (job_ && job_->failed) raiseError(job_->failed, "the print job has failed");
     bool first = !job_;
     if (first) open();
     if (!first && job_->hasExited()) fail(err::printerFault, command_ + " ended before the job was complete");
@@ -253,7 +253,7 @@ void SpoolPrinter::endJob() {
         int left = remainingMs(deadline);
         if (left == 0) {
             unfinished_.push_back(job->pid);
-            raise(err::printerTimeout, command_ + " does not finish the job");
+            raiseError(err::printerTimeout, command_ + " does not finish the job");
         }
         job->nap(std::min(step, left));
         step = std::min(step * 2, 20);
@@ -263,7 +263,7 @@ void SpoolPrinter::endJob() {
     std::string detail = command_ + " refused the job";
     if (!job->messages.empty()) detail += ": " + job->messages;
     while (!detail.empty() && (detail.back() == '\n' || detail.back() == '\r')) detail.pop_back();
-    raise(err::printerFault, detail);
+    raiseError(err::printerFault, detail);
 }
 
 }  // namespace common

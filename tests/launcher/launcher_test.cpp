@@ -27,7 +27,7 @@ struct LauncherFixture {
     int startFailure = 0;
     Launcher l{h.console, [this] {
                    ++starts;
-                   if (startFailure) common::raise(startFailure, "VENTRIK");
+                   if (startFailure) common::raiseError(startFailure, "VENTRIK");
                }};
     LauncherFixture() { l.docLines = docLines(); }
 

@@ -56,7 +56,7 @@ public:
 
     void goBack() {
         if (++goBacks_ > maxOperandGoBacks)
-            common::raise(common::err::illegalFunctionCall, "number settings can't give the operands");
+            common::raiseError(common::err::illegalFunctionCall, "number settings can't give the operands");
     }
 
 private:

@@ -52,15 +52,15 @@ struct LoadedScores {
 
 float cellValue(double value) {
     const auto f = static_cast<float>(value);
-    if (!std::isfinite(f)) common::raise(malformedScoreFile, "score beyond single precision");
+    if (!std::isfinite(f)) common::raiseError(malformedScoreFile, "score beyond single precision");
     return f;
 }
 
 int typeCountValue(double value) {
     // A count is a whole number (nearest, a half to the even neighbour) from 0 to maxTypes.
-    if (!(value > -1 && value < maxTypes + 1)) common::raise(malformedScoreFile, "type count");
+    if (!(value > -1 && value < maxTypes + 1)) common::raiseError(malformedScoreFile, "type count");
     const long long n = common::toWhole(value);
-    if (n < 0 || n > maxTypes) common::raise(malformedScoreFile, "type count");
+    if (n < 0 || n > maxTypes) common::raiseError(malformedScoreFile, "type count");
     return static_cast<int>(n);
 }
 
