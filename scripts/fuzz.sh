@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-scripts/install-deps.sh
+scripts/install-deps.sh build fuzz
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DMERIDOX_FUZZ=ON -DMERIDOX_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz -j"$(nproc)"
 mkdir -p fuzz/crashes

@@ -1,15 +1,64 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when any is missing.
+# Installs the Debian packages that the named groups need, when any is missing:
+#   scripts/install-deps.sh GROUP...
+# Each script names the groups of what it does (scripts/run.sh: build; scripts/test.sh:
+# build test; ...), so building and running never pull in the test, fuzz or benchmark
+# tools. With everything present it installs nothing and needs neither root nor sudo.
 set -euo pipefail
-packages=(g++ clang libclang-rt-14-dev cmake ninja-build pkg-config libncurses-dev libgtest-dev libbenchmark-dev tmux ncurses-term)
+
+usage() {
+  echo "usage: $0 GROUP... (groups: build test fuzz bench package print web terminal)" >&2
+  exit 2
+}
+
+packages_of() {
+  case "$1" in
+    # Compiling and linking both programs.
+    build) echo g++ cmake ninja-build pkg-config libncurses-dev ncurses-term ;;
+    # The test suites: GoogleTest, tmux for the real-terminal tests, and what the package
+    # test needs to build and check the Debian package.
+    test) echo libgtest-dev tmux dpkg-dev lintian ;;
+    # The libFuzzer targets: clang and its runtime libraries (the unversioned name follows
+    # Debian's default clang).
+    fuzz) echo clang libclang-rt-dev ;;
+    # The benchmarks; bench/terminal-bench.sh is a python3 script.
+    bench) echo libbenchmark-dev python3 ;;
+    # The Debian package: dpkg-shlibdeps works out its Depends.
+    package) echo dpkg-dev ;;
+    # Printing through a real spooler.
+    print) echo cups cups-client printer-driver-cups-pdf ;;
+    # The browser build and its tests.
+    web) echo emscripten chromium chromium-driver python3-selenium fonts-dejavu-core ;;
+    # Other terminals and locales the programs are tried in.
+    terminal) echo locales dialog screen xterm ;;
+    *) echo "$0: unknown group: $1" >&2; return 1 ;;
+  esac
+}
+
+[ $# -gt 0 ] || usage
+wanted=()
+for group in "$@"; do
+  names=$(packages_of "$group") || usage
+  read -r -a list <<<"$names"
+  wanted+=("${list[@]}")
+done
+
 missing=()
-for p in "${packages[@]}"; do
+for p in "${wanted[@]}"; do
+  case " ${missing[*]} " in *" $p "*) continue ;; esac
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "installing: ${missing[*]}"
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO=sudo
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "installing: ${missing[*]}"
+run=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    echo "$0: not root and no sudo; install as root: apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
+  run=(sudo)
 fi
+apt=(apt-get -o DPkg::Lock::Timeout=600)
+"${run[@]}" "${apt[@]}" update -qq
+"${run[@]}" env DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -qq "${missing[@]}"
