@@ -13,7 +13,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "common/devices/cp437.hpp"
+#include "common/console/cp437.hpp"
 #include "common/errors.hpp"
 
 extern char** environ;

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "common/console/screen.hpp"
-#include "common/devices/cp437.hpp"
+#include "common/console/cp437.hpp"
 
 namespace common {
 

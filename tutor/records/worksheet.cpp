@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "common/devices/cp437.hpp"
+#include "common/console/cp437.hpp"
 #include "common/key_wait.hpp"
 #include "common/menu/menu.hpp"
 #include "common/values.hpp"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/devices/cp437.hpp"
+#include "common/console/cp437.hpp"
 #include "common/devices/posix_files.hpp"
 #include "common/errors.hpp"
 #include "support/console_fixture.hpp"

@@ -1,4 +1,4 @@
-#include "common/devices/cp437.hpp"
+#include "common/console/cp437.hpp"
 
 #include <gtest/gtest.h>
 
