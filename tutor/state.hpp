@@ -10,6 +10,7 @@
 #include "tutor/problems/generators.hpp"
 #include "tutor/problems/operands.hpp"
 #include "tutor/problems/problem_set.hpp"
+#include "tutor/shell/class_settings.hpp"
 
 namespace tutor {
 
@@ -90,6 +91,8 @@ struct Tutor {
     ScreenStrings strings;
     Operands operands;
     ProblemSet problems;
+    // The class folder's settings, read at start (today's defaults when there is no file).
+    ClassSettings classSettings;
     // The printed-problem page line count of the run.
     int pageLineCount = 0;
     // The key text of the last RETURN-or-1 wait.

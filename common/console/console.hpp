@@ -85,6 +85,8 @@ public:
     [[noreturn]] void endProgram();
 
     Terminal& terminal() { return terminal_; }
+    // The current directory's files, for whole-file reads and writes.
+    FileSystem& files() { return files_; }
 
 private:
     struct Channel;

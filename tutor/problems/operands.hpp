@@ -12,6 +12,7 @@ struct NumberSettings {
     float numberSeed = 10;  // the "Digits": base draws are whole numbers 1 to numberSeed
     float signMode = 0;     // 1: positive and negative operands; anything else: positive only
     float powerOfTen = 0;   // -2 hundredths, -1 tenths, 0 ones, 1 tens
+    bool operator==(const NumberSettings&) const = default;
 };
 
 // One complete set of operands, overwritten whole by each drawOperands.

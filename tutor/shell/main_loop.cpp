@@ -7,6 +7,7 @@
 
 #include "common/errors.hpp"
 #include "tutor/records/records.hpp"
+#include "tutor/shell/class_rules.hpp"
 #include "tutor/shell/shell.hpp"
 #include "tutor/shell/work_frame.hpp"
 #include "tutor/study/study.hpp"
@@ -59,6 +60,7 @@ Action chosen(const std::array<Action, 5>& actions, int item) {
 
 void runChosen(Tutor& t, int section, Action action) {
     if (runSubMenu(t, section)) return;
+    if (refuseAreaNotOffered(t, t.counters.menuItem)) return;
     if (action) action(t);
 }
 

@@ -2,6 +2,7 @@
 // None of them tests a value against a range; whatever the student types is taken.
 #include "common/menu/menu.hpp"
 #include "common/values.hpp"
+#include "tutor/shell/class_rules.hpp"
 #include "tutor/shell/shell.hpp"
 #include "tutor/shell/work_frame.hpp"
 
@@ -19,6 +20,7 @@ void drawParameterFrame(Tutor& t) {
 }  // namespace
 
 void changeNumberSeed(Tutor& t) {
+    if (refuseLockedNumbers(t)) return;
     auto& c = t.console;
     drawParameterFrame(t);
     c.printAt(20, 1, "Please type in the number for the DIGITS - like 456 which will work");
@@ -30,6 +32,7 @@ void changeNumberSeed(Tutor& t) {
 }
 
 void changeSignMode(Tutor& t) {
+    if (refuseLockedNumbers(t)) return;
     auto& c = t.console;
     drawParameterFrame(t);
     c.printAt(20, 1, "               TYPE  1   for POSITIVE and NEGATIVE numbers");
@@ -39,6 +42,7 @@ void changeSignMode(Tutor& t) {
 }
 
 void changePowerOfTen(Tutor& t) {
+    if (refuseLockedNumbers(t)) return;
     auto& c = t.console;
     drawParameterFrame(t);
     c.moveCursor(20, 1);
@@ -84,12 +88,16 @@ void enterName(Tutor& t) {
         c.print(s.fullName);
         c.print(t.messages(3));
     } while (waitReturnOrOne(t) == "1");
+    startStudentProblems(t);
 }
 
 void changeAllSettings(Tutor& t) {
-    changeNumberSeed(t);
-    changeSignMode(t);
-    changePowerOfTen(t);
+    // With the numbers locked the notice is shown once, then the name is asked.
+    if (!refuseLockedNumbers(t)) {
+        changeNumberSeed(t);
+        changeSignMode(t);
+        changePowerOfTen(t);
+    }
     enterName(t);
 }
 

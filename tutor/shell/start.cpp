@@ -1,6 +1,7 @@
 // The tutor's start: screen set-up, the tables, the name entry, then the main loop.
 #include <exception>
 
+#include "tutor/shell/class_rules.hpp"
 #include "tutor/shell/main_loop.hpp"
 #include "tutor/shell/shell.hpp"
 
@@ -13,6 +14,7 @@ void startTutor(Tutor& t) {
     // From here on a failure is reported and the run goes on at the main menu.
     try {
         fillTables(t);
+        applyClassSettings(t);
         enterName(t);
     } catch (const std::exception& e) {
         reportFailure(t, e);

@@ -1,0 +1,68 @@
+#include "tutor/shell/class_rules.hpp"
+
+#include <string>
+
+#include "common/menu/menu.hpp"
+#include "tutor/shell/work_frame.hpp"
+
+namespace tutor {
+
+namespace {
+
+// A notice in the message area under the title box, then RETURN (or "1") to go on.
+void showNotice(Tutor& t, const std::string& first, const std::string& second) {
+    auto& c = t.console;
+    c.normal();
+    c.clearScreen();
+    common::drawTitleBox(c, 6, 22);
+    clearMessageArea(t);
+    c.printAt(20, 2, first);
+    if (!second.empty()) c.printAt(21, 2, second);
+    c.printAt(22, 20, t.messages(2), common::Ending::None);
+    waitReturnOrOne(t);
+}
+
+// "3, 7 and 12", cut short with "..." so that it fits its row.
+std::string lineList(const std::vector<int>& lines, size_t room) {
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string next = std::to_string(lines[i]);
+        if (i > 0) next = (i + 1 == lines.size() ? " and " : ", ") + next;
+        if (text.size() + next.size() > room) return text + " ...";
+        text += next;
+    }
+    return text;
+}
+
+}  // namespace
+
+void applyClassSettings(Tutor& t) {
+    const ClassSettingsReading reading = readClassSettings(t.console.files());
+    t.classSettings = reading.settings;
+    static_cast<NumberSettings&>(t.settings) = reading.settings.start;
+    if (reading.badLines.empty()) return;
+    const bool one = reading.badLines.size() == 1;
+    showNotice(t, " The class settings file " + classSettingsFileName + (one ? " has a line" : " has lines") +
+                      " the tutor cannot use,",
+               " left out: line" + std::string(one ? " " : "s ") + lineList(reading.badLines, 40) +
+                   ". Please tell your teacher.");
+}
+
+bool refuseLockedNumbers(Tutor& t) {
+    if (t.classSettings.mayChange) return false;
+    showNotice(t, " Your teacher has set the numbers for this class; they stay as they are.", "");
+    return true;
+}
+
+bool refuseAreaNotOffered(Tutor& t, int area) {
+    if (t.classSettings.isOffered(area)) return false;
+    showNotice(t, " This area is not offered in your class.", " Please choose another one from the menu.");
+    return true;
+}
+
+void startStudentProblems(Tutor& t) {
+    if (!t.classSettings.ownProblems) return;
+    t.random.setState(studentRandomState(t.settings.fullName, t.classSettings.classNumber));
+}
+
+}  // namespace tutor

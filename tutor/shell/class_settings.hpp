@@ -1,0 +1,72 @@
+// Class settings: a plain text file in the class folder that the teacher writes (from the
+// launcher's TEACHER entry, or by hand) and the tutor reads at start. It gives the starting
+// number settings, whether the student may change them, which areas are offered, and
+// whether each student gets problems of their own.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/console/devices.hpp"
+#include "tutor/problems/operands.hpp"
+#include "tutor/problems/problem_set.hpp"
+
+namespace tutor {
+
+inline const std::string classSettingsFileName = "CLASS.CFG";
+inline constexpr long largestClassNumber = 999999;
+
+struct ClassSettings {
+    NumberSettings start;      // the number settings the tutor starts with
+    bool mayChange = true;     // the student may change the seed, the sign and the power of ten
+    std::array<bool, categoryCount + 1> offered = allAreasOffered();  // [1..10]
+    bool ownProblems = false;  // each student's random source starts from their name
+    long classNumber = 0;      // mixed into every student's start, 0 to largestClassNumber
+
+    static constexpr std::array<bool, categoryCount + 1> allAreasOffered() {
+        std::array<bool, categoryCount + 1> a{};
+        for (size_t k = 1; k <= categoryCount; ++k) a[k] = true;
+        return a;
+    }
+    bool isOffered(int area) const {
+        return area >= 1 && area <= categoryCount && offered[static_cast<size_t>(area)];
+    }
+    bool allOffered() const;
+    bool operator==(const ClassSettings&) const = default;
+};
+
+struct ClassSettingsReading {
+    ClassSettings settings;      // what the good lines say; defaults for the rest
+    std::vector<int> badLines;   // line numbers, from 1, of lines that were left out
+    bool found = false;          // false: no settings file, today's defaults
+};
+
+// Reads the text of a settings file. A line that is not understood, or whose value is not
+// one the tutor accepts, is left out and its number kept; the rest is used.
+ClassSettingsReading parseClassSettings(std::string_view text);
+
+// The settings file's text: every setting with a note on its values, so that a teacher
+// can edit it by hand. parseClassSettings gives back the same settings.
+std::string formatClassSettings(const ClassSettings& settings);
+
+// Reads the settings file of the current directory; a missing file gives today's
+// defaults with found false. Other failures of the file system raise their error numbers.
+ClassSettingsReading readClassSettings(common::FileSystem& files);
+
+// Writes the settings file whole, in place of an old one.
+void writeClassSettings(common::FileSystem& files, const ClassSettings& settings);
+
+// The starting state of a student's random source: derived from the name (blanks at the
+// ends dropped, runs of blanks taken as one, small letters as capitals) and the class number.
+std::uint32_t studentRandomState(std::string_view name, long classNumber);
+
+// The name as studentRandomState reads it.
+std::string studentKeyName(std::string_view name);
+
+// The names of the areas as the settings file writes them: "NUMBER" to "LEVER".
+const std::array<std::string, categoryCount + 1>& areaKeywords();
+
+}  // namespace tutor
