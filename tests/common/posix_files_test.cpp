@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "common/errors.hpp"
+#include "support/run_unprivileged.hpp"
 
 using namespace common;
 namespace fs = std::filesystem;
@@ -67,7 +68,13 @@ TEST_F(PosixFiles, WriterReplacesOnlyOnCommit) {
 }
 
 TEST_F(PosixFiles, ReadOnlyDirectoryRefusesAndKeepsTheOldFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "root ignores directory permissions";
+    if (geteuid() == 0) {
+        // Root writes into a read-only directory regardless, so the test runs as nobody.
+        auto child = testsupport::runTestAsNobody("PosixFiles.ReadOnlyDirectoryRefusesAndKeepsTheOldFile");
+        EXPECT_EQ(child.status, 0) << child.output;
+        EXPECT_NE(child.output.find("[  PASSED  ] 1 test"), std::string::npos) << child.output;
+        return;
+    }
     std::ofstream("S.ZOR") << "old";
     fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_EQ(errorOf([&] { files.createFile("S.ZOR"); }), err::permissionDenied);

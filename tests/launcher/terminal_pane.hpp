@@ -15,6 +15,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "support/built_programs.hpp"
+
 namespace launcher_e2e {
 
 namespace fs = std::filesystem;
@@ -52,23 +54,6 @@ inline bool onPath(const std::string& name) {
     int status = -1;
     runCommand({"sh", "-c", "command -v " + name}, &status);
     return status == 0;
-}
-
-// The build directory: MERIDOX_BIN_DIR, or the parent of this test binary's directory.
-inline fs::path buildDirectory() {
-    if (const char* dir = std::getenv("MERIDOX_BIN_DIR")) return dir;
-    std::error_code ec;
-    fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::path() : self.parent_path().parent_path();
-}
-
-inline fs::path programFile(const char* name) {
-    fs::path dir = buildDirectory();
-    for (const char* sub : {"tutor", "launcher"}) {
-        fs::path p = dir / sub / name;
-        if (fs::exists(p)) return p;
-    }
-    return {};
 }
 
 // A tmux server of the test's own with one 80x25 window.
@@ -149,12 +134,12 @@ private:
 class LauncherEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!onPath("tmux")) GTEST_SKIP() << "tmux is not installed: the end-to-end tests of OSPELT are skipped";
-        launcher_ = programFile("OSPELT");
-        tutor_ = programFile("VENTRIK");
-        if (launcher_.empty() || tutor_.empty())
-            GTEST_SKIP() << "OSPELT or VENTRIK is not built under " << buildDirectory()
-                         << " (set MERIDOX_BIN_DIR to the build directory): the end-to-end tests are skipped";
+        ASSERT_TRUE(onPath("tmux")) << "tmux is not installed (scripts/install-deps.sh test)";
+        // Both programs are built side by side, as they are installed.
+        launcher_ = testsupport::builtProgram("tutor/OSPELT");
+        tutor_ = testsupport::builtProgram("tutor/VENTRIK");
+        ASSERT_FALSE(launcher_.empty()) << testsupport::notBuilt("tutor/OSPELT");
+        ASSERT_FALSE(tutor_.empty()) << testsupport::notBuilt("tutor/VENTRIK");
         char tmpl[] = "/tmp/ospelt-run-XXXXXX";
         if (::mkdtemp(tmpl)) work_ = tmpl;
     }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "process_helpers.hpp"
+#include "support/built_programs.hpp"
 #include "tmux_pane.hpp"
 
 using namespace termtest;
@@ -22,11 +23,6 @@ constexpr bool sanitizerHandlesSegv = false;
 
 const char* const glyphRow = "☼↑↓╔╗╚╝║═╠╣°²¼▓";
 
-std::string keyEchoPath() {
-    const char* dir = std::getenv("MERIDOX_BIN_DIR");
-    return dir ? std::string(dir) + "/tests/key_echo" : std::string();
-}
-
 std::string glyphs(const std::vector<PaneCell>& row, size_t from, size_t count) {
     std::string s;
     for (size_t i = from; i < from + count && i < row.size(); ++i) s += row[i].glyph;
@@ -39,10 +35,9 @@ bool isReverse(const PaneCell& c) { return isBlack(c.fg) && isLightGrey(c.bg); }
 class KeyEcho : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!TmuxPane::available()) GTEST_SKIP() << "tmux is not installed; the real terminal is not tested";
-        program = keyEchoPath();
-        if (program.empty() || !exists(program))
-            GTEST_SKIP() << "key_echo not found; MERIDOX_BIN_DIR must name the build directory";
+        ASSERT_TRUE(TmuxPane::available()) << "tmux is not installed (scripts/install-deps.sh test)";
+        program = testsupport::builtProgram("tests/key_echo").string();
+        ASSERT_FALSE(program.empty()) << testsupport::notBuilt("tests/key_echo");
     }
 
     // Starts the program in a window of its own, under a shell that keeps the terminal

@@ -7,26 +7,21 @@
 #include <string>
 
 #include "process_helpers.hpp"
+#include "support/built_programs.hpp"
 #include "tmux_pane.hpp"
 
 using namespace termtest;
 
 namespace {
 
-std::string tutorPath() {
-    const char* dir = std::getenv("MERIDOX_BIN_DIR");
-    return dir ? std::string(dir) + "/tutor/VENTRIK" : std::string();
-}
-
 bool isReverse(const PaneCell& c) { return isBlack(c.fg) && isLightGrey(c.bg); }
 
 class TutorInTerminal : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!TmuxPane::available()) GTEST_SKIP() << "tmux is not installed; the tutor is not run in a terminal";
-        program = tutorPath();
-        if (program.empty() || !exists(program))
-            GTEST_SKIP() << "VENTRIK not found; MERIDOX_BIN_DIR must name a build directory holding tutor/VENTRIK";
+        ASSERT_TRUE(TmuxPane::available()) << "tmux is not installed (scripts/install-deps.sh test)";
+        program = testsupport::builtProgram("tutor/VENTRIK").string();
+        ASSERT_FALSE(program.empty()) << testsupport::notBuilt("tutor/VENTRIK");
     }
 
     // Starts the tutor under a shell that records the terminal modes before and after it.
