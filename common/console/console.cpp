@@ -12,6 +12,7 @@ namespace common {
 namespace {
 
 constexpr size_t maxLineLength = 255;
+constexpr size_t longestChannelFile = 64u << 20;  // a larger file to read is out of memory
 constexpr std::uint8_t keyBackspace = 8;
 constexpr std::uint8_t keyReturn = 13;
 
@@ -224,16 +225,26 @@ bool Console::isOpen(int channel) const {
     return channel >= 1 && channel < static_cast<int>(channels_.size()) && channels_[channel] != nullptr;
 }
 
-void Console::openFile(const std::string& name, std::string_view mode, int channel) {
-    if (channel < 1 || channel >= static_cast<int>(channels_.size())) raiseError(err::badFileNumber, "channel");
-    if (channels_[channel]) raiseError(err::fileAlreadyOpen, name);
+void Console::checkFileName(const std::string& name) {
     // Files of the current directory only: no separators, no empty names.
     if (name.empty() || name.find('/') != std::string::npos || name.find('\0') != std::string::npos ||
         name == "." || name == "..")
         raiseError(err::badFileName, name);
+}
+
+std::string Console::readFile(const std::string& name, std::size_t limit) {
+    checkFileName(name);
+    return files_.readFile(name, limit);
+}
+
+void Console::openFile(const std::string& name, std::string_view mode, int channel) {
+    if (channel < 1 || channel >= static_cast<int>(channels_.size())) raiseError(err::badFileNumber, "channel");
+    if (channels_[channel]) raiseError(err::fileAlreadyOpen, name);
+    checkFileName(name);
     auto ch = std::make_unique<Channel>();
     if (mode == "I") {
-        ch->content = files_.readFile(name);
+        ch->content = files_.readFile(name, longestChannelFile);
+        if (ch->content.size() > longestChannelFile) raiseError(err::outOfMemory, name);
     } else if (mode == "O") {
         ch->writer = files_.createFile(name);
         ch->out = std::make_unique<FileDestination>(*ch->writer);

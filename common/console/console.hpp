@@ -66,6 +66,9 @@ public:
     // Files of the current directory on small numbered channels. Mode "I" reads an existing
     // file, "O" writes a new one, which replaces an old one of that name when it is closed.
     void openFile(const std::string& name, std::string_view mode, int channel);
+    // A whole file of the current directory, read at once and by no channel, as
+    // FileSystem::readFile gives it (at most limit + 1 bytes); 64 for a name with a path.
+    std::string readFile(const std::string& name, std::size_t limit);
     std::string readText(int channel);
     double readNumberItem(int channel);
     // Closing a channel that is not open does nothing.
@@ -91,6 +94,7 @@ public:
 private:
     struct Channel;
     Channel& nextItem(int channel);
+    static void checkFileName(const std::string& name);
 
     Terminal& terminal_;
     Printer& printerDevice_;

@@ -3,6 +3,7 @@
 // in common/devices/; tests use the headless ones in common/console/headless.hpp.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -55,8 +56,11 @@ public:
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
-    // The whole content of a file (raises the file error numbers, 53 when missing).
-    virtual std::string readFile(const std::string& name) = 0;
+    // The content of a regular file, at most `limit` bytes: a longer file gives its first
+    // limit + 1 bytes, so the caller can tell it is too long without reading it all.
+    // Raises the file error numbers (53 when missing); what is not a regular file (a
+    // directory, FIFO or device) is refused with 75 at once, without waiting on it.
+    virtual std::string readFile(const std::string& name, std::size_t limit) = 0;
     // Starts writing a file. Nothing replaces an existing file of that name until
     // commit(); a writer dropped before it leaves no trace. Raises the file error numbers.
     virtual std::unique_ptr<class FileWriter> createFile(const std::string& name) = 0;

@@ -40,10 +40,14 @@ std::string CapturePrinter::all() const {
     return s + current;
 }
 
-std::string MemoryFileSystem::readFile(const std::string& name) {
+std::string MemoryFileSystem::readFile(const std::string& name, std::size_t limit) {
+    auto named = [&](const std::vector<std::string>& names) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    if (named(directories) || named(specials)) raiseError(err::pathFileAccessError, name);
     auto it = files.find(name);
     if (it == files.end()) raiseError(err::fileNotFound, name);
-    return it->second;
+    return it->second.substr(0, limit == std::string::npos ? limit : limit + 1);
 }
 
 namespace {
@@ -71,6 +75,7 @@ std::unique_ptr<FileWriter> MemoryFileSystem::createFile(const std::string& name
 std::vector<DirectoryEntry> MemoryFileSystem::listDirectory() {
     std::vector<DirectoryEntry> out;
     for (const auto& d : directories) out.push_back({d, true});
+    for (const auto& d : specials) out.push_back({d, false});
     for (const auto& [name, content] : files) out.push_back({name, false});
     return out;
 }

@@ -55,7 +55,7 @@ public:
 // Files kept in memory; can be told to fail.
 class MemoryFileSystem : public FileSystem {
 public:
-    std::string readFile(const std::string& name) override;
+    std::string readFile(const std::string& name, std::size_t limit) override;
     std::unique_ptr<FileWriter> createFile(const std::string& name) override;
     std::string currentDirectory() override { return directory; }
     std::vector<DirectoryEntry> listDirectory() override;
@@ -63,6 +63,7 @@ public:
 
     std::map<std::string, std::string> files;
     std::vector<std::string> directories;
+    std::vector<std::string> specials;  // names that are neither files nor directories (FIFOs)
     std::string directory = "/home/student";
     double free = 1048576;
     int failCreateWith = 0;  // createFile raises it

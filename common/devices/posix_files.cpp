@@ -81,23 +81,25 @@ private:
 
 }  // namespace
 
-std::string PosixFileSystem::readFile(const std::string& name) {
-    FileDescriptor fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
+std::string PosixFileSystem::readFile(const std::string& name, std::size_t limit) {
+    // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused just below.
+    FileDescriptor fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (fd.get() < 0) raiseFileError(errno, name);
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) raiseFileError(errno, name);
-    if (S_ISDIR(st.st_mode)) raiseError(err::pathFileAccessError, name);
+    if (!S_ISREG(st.st_mode)) raiseError(err::pathFileAccessError, name + ": not a regular file");
     std::string content;
     char buf[65536];
-    for (;;) {
-        ssize_t n = ::read(fd.get(), buf, sizeof buf);
+    while (content.size() <= limit) {
+        const size_t left = limit - content.size();  // one byte more tells a longer file
+        const size_t room = left < sizeof buf ? left + 1 : sizeof buf;
+        ssize_t n = ::read(fd.get(), buf, room);
         if (n < 0) {
             if (errno == EINTR) continue;
             raiseFileError(errno, name);
         }
         if (n == 0) break;
         content.append(buf, static_cast<size_t>(n));
-        if (content.size() > (64u << 20)) raiseError(err::outOfMemory, name);
     }
     return content;
 }

@@ -7,7 +7,7 @@ namespace common {
 
 class PosixFileSystem : public FileSystem {
 public:
-    std::string readFile(const std::string& name) override;
+    std::string readFile(const std::string& name, std::size_t limit) override;
     // Writes into a hidden temporary file beside the target and renames it into place on
     // commit, so an old file is never lost to a failed or interrupted save.
     std::unique_ptr<FileWriter> createFile(const std::string& name) override;

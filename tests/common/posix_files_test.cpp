@@ -63,7 +63,7 @@ TEST_F(PosixFiles, WriterReplacesOnlyOnCommit) {
     auto w = files.createFile("S.ZOR");
     w->write("new");
     w->commit();
-    EXPECT_EQ(files.readFile("S.ZOR"), "new");
+    EXPECT_EQ(files.readFile("S.ZOR", 100), "new");
     EXPECT_EQ(entries(), 1u);
 }
 
@@ -82,9 +82,9 @@ TEST_F(PosixFiles, ReadOnlyDirectoryRefusesAndKeepsTheOldFile) {
 }
 
 TEST_F(PosixFiles, ErrorsAndListing) {
-    EXPECT_EQ(errorOf([&] { files.readFile("NONE.ZOR"); }), err::fileNotFound);
+    EXPECT_EQ(errorOf([&] { files.readFile("NONE.ZOR", 100); }), err::fileNotFound);
     fs::create_directory("SUB.ZOR");
-    EXPECT_EQ(errorOf([&] { files.readFile("SUB.ZOR"); }), err::pathFileAccessError);
+    EXPECT_EQ(errorOf([&] { files.readFile("SUB.ZOR", 100); }), err::pathFileAccessError);
     EXPECT_EQ(errorOf([&] { files.createFile("SUB.ZOR"); }), err::pathFileAccessError);
     EXPECT_EQ(errorOf([&] { files.createFile(std::string(300, 'x')); }), err::badFileName);
     std::ofstream("A.ZOR") << "";
@@ -97,4 +97,15 @@ TEST_F(PosixFiles, ErrorsAndListing) {
     EXPECT_TRUE(sawFile);
     EXPECT_EQ(files.currentDirectory(), fs::canonical(dir_).string());
     EXPECT_GT(files.freeBytes(), 0);
+}
+
+TEST_F(PosixFiles, ReadingTakesOnlyRegularFilesAndStopsPastTheLimit) {
+    // A FIFO with no writer would block an ordinary open for good.
+    ASSERT_EQ(::mkfifo("PIPE.ZOR", 0600), 0);
+    EXPECT_EQ(errorOf([&] { files.readFile("PIPE.ZOR", 100); }), err::pathFileAccessError);
+    EXPECT_EQ(errorOf([&] { files.readFile("/dev/zero", 100); }), err::pathFileAccessError);
+    std::ofstream("BIG.ZOR") << std::string(200000, 'x');
+    EXPECT_EQ(files.readFile("BIG.ZOR", 100), std::string(101, 'x'));
+    EXPECT_EQ(files.readFile("BIG.ZOR", 200000).size(), 200000u);
+    EXPECT_EQ(files.readFile("BIG.ZOR", std::string::npos).size(), 200000u);
 }

@@ -4,7 +4,7 @@
 //
 // A save goes to a new file that replaces the old one only once it is complete (the
 // console's output channel does this), so a failed save keeps the old file. A load reads
-// and checks the whole file before it changes anything.
+// and checks the whole file (score_parse.hpp) before it changes anything.
 #include <array>
 #include <cmath>
 #include <string>
@@ -14,6 +14,7 @@
 #include "common/values.hpp"
 #include "tutor/records/file_names.hpp"
 #include "tutor/records/records.hpp"
+#include "tutor/records/score_parse.hpp"
 
 namespace tutor {
 
@@ -23,11 +24,6 @@ using common::Ending;
 
 constexpr int scoreChannel = 1;
 const std::string scoreExtension = ".ZOR";
-constexpr size_t longestLoadName = 12;
-
-// A score file whose content is not what the tutor writes (a type count outside 0 to 5,
-// a value beyond single precision): "type mismatch" in the shared numbering.
-constexpr int malformedScoreFile = 13;
 
 // The name line as written. A name that a text item would not give back whole (empty,
 // leading blanks, a comma, a line end, an opening double quote) goes between double
@@ -43,45 +39,6 @@ std::string nameItem(const std::string& name) {
     return '"' + quoted + '"';
 }
 
-// What a score file holds, read in full before any of it is taken.
-struct LoadedScores {
-    std::string fullName, scoreDate, scoreTime;
-    std::array<int, categoryCount + 1> typeCount{};
-    ScoreTable cells;
-};
-
-float cellValue(double value) {
-    const auto f = static_cast<float>(value);
-    if (!std::isfinite(f)) common::raiseError(malformedScoreFile, "score beyond single precision");
-    return f;
-}
-
-int typeCountValue(double value) {
-    // A count is a whole number (nearest, a half to the even neighbour) from 0 to maxTypes.
-    if (!(value > -1 && value < maxTypes + 1)) common::raiseError(malformedScoreFile, "type count");
-    const long long n = common::toWhole(value);
-    if (n < 0 || n > maxTypes) common::raiseError(malformedScoreFile, "type count");
-    return static_cast<int>(n);
-}
-
-LoadedScores readScores(Tutor& t) {
-    auto& c = t.console;
-    // Cells of types past a category's count are not in the file and keep their values.
-    LoadedScores in{{}, {}, {}, t.categories.typeCount, t.scores};
-    in.fullName = c.readText(scoreChannel);
-    in.scoreDate = c.readText(scoreChannel);
-    in.scoreTime = c.readText(scoreChannel);
-    for (size_t k = 1; k <= categoryCount; ++k) {
-        in.typeCount[k] = typeCountValue(c.readNumberItem(scoreChannel));
-        for (size_t i = 1; i <= static_cast<size_t>(in.typeCount[k]); ++i) {
-            in.cells.rightCount[k][i] = cellValue(c.readNumberItem(scoreChannel));
-            in.cells.wrongCount[k][i] = cellValue(c.readNumberItem(scoreChannel));
-            in.cells.percentRight[k][i] = cellValue(c.readNumberItem(scoreChannel));
-        }
-    }
-    return in;
-}
-
 }  // namespace
 
 void loadScores(Tutor& t) {
@@ -89,19 +46,20 @@ void loadScores(Tutor& t) {
     c.clearScreen();
     c.listFiles("*" + scoreExtension);
     c.print("TYPE the name and extension carefully - PRESS ENTER TO LEAVE ");
-    const std::string name = c.inputLine(" YOU MUST USE CAPITAL LETTERS FOR THE EXTENSION ");
-    if (name.empty() || !endsWith(name, scoreExtension) || name.size() > longestLoadName) return;
+    const std::string typed = c.inputLine(" YOU MUST USE CAPITAL LETTERS FOR THE EXTENSION ");
+    if (typed.empty()) return;
+    // The name under the rule of the save, so every name saved loads back.
+    const std::string name = withExtension(typed, scoreExtension);
 
-    c.openFile(name, "I", scoreChannel);
-    LoadedScores in = readScores(t);
-    c.closeFile(scoreChannel);
+    // Read and checked in full before any of it is taken.
+    ScoreRecord in = parseScoreFile(c.readFile(name, longestScoreFile));
 
     // All of it was good: now it replaces the name, the date and time, the counts and cells.
     auto& s = t.settings;
     s.fullName = std::move(in.fullName);
-    t.scores.rightCount = in.cells.rightCount;
-    t.scores.wrongCount = in.cells.wrongCount;
-    t.scores.percentRight = in.cells.percentRight;
+    t.scores.rightCount = in.rightCount;
+    t.scores.wrongCount = in.wrongCount;
+    t.scores.percentRight = in.percentRight;
     t.scores.scoreDate = std::move(in.scoreDate);
     t.scores.scoreTime = std::move(in.scoreTime);
     t.categories.typeCount = in.typeCount;

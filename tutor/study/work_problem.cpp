@@ -1,4 +1,5 @@
 #include "common/values.hpp"
+#include "tutor/records/score_parse.hpp"
 #include "tutor/shell/work_frame.hpp"
 #include "tutor/study/study.hpp"
 
@@ -7,14 +8,6 @@ namespace tutor {
 namespace {
 
 void addOne(float& count) { count = common::store(common::Wide{count} + 1); }
-
-// floorOf(part / (part + other) x 100 + 0.5), a step at a time.
-float percentOf(float part, float other) {
-    const common::Wide sum = common::Wide{part} + common::Wide{other};
-    const common::Wide ratio = common::divide(common::Wide{part}, sum);
-    const common::Wide percent = ratio * 100;
-    return common::store(common::floorOf(percent + 0.5L));
-}
 
 std::string workPrompt(const Tutor& t, int tryNumber) {
     return "   Use paper and pencil " + t.settings.promptName + " to figure the answer then carefully" +
@@ -31,8 +24,8 @@ void updatePercentages(Tutor& t) {
     const auto c = static_cast<size_t>(t.counters.currentCategory);
     const auto type = static_cast<size_t>(t.counters.currentType);
     auto& s = t.scores;
-    s.percentRight[c][type] = percentOf(s.rightCount[c][type], s.wrongCount[c][type]);
-    t.counters.percentCorrect = percentOf(t.counters.correctCount, t.counters.incorrectCount);
+    s.percentRight[c][type] = scorePercent(s.rightCount[c][type], s.wrongCount[c][type]);
+    t.counters.percentCorrect = scorePercent(t.counters.correctCount, t.counters.incorrectCount);
 }
 
 void printProblem(Tutor& t) {

@@ -17,9 +17,9 @@ namespace tutor::testing {
 
 struct CountingDisk : common::MemoryFileSystem {
     int reads = 0;
-    std::string readFile(const std::string& name) override {
+    std::string readFile(const std::string& name, std::size_t limit) override {
         ++reads;
-        return MemoryFileSystem::readFile(name);
+        return MemoryFileSystem::readFile(name, limit);
     }
 };
 

@@ -29,6 +29,7 @@ protected:
         fillTables(t);
         t.settings.fullName = "Ann Lee";
         t.scores.rightCount[1][1] = 4;
+        t.scores.percentRight[1][1] = 100;
     }
     void TearDown() override {
         fs::current_path(old_);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 #include "tests/tutor/records/records_fixture.hpp"
+#include "tutor/records/score_parse.hpp"
 
 namespace tutor::testing {
 namespace {
@@ -43,9 +45,11 @@ struct ScoreFiles : RecordsTest {
             for (size_t i = 1; i <= static_cast<size_t>(into.categories.typeCount[k]); ++i) {
                 into.scores.rightCount[k][i] = static_cast<float>(k * 100 + i);
                 into.scores.wrongCount[k][i] = static_cast<float>(i);
-                into.scores.percentRight[k][i] = static_cast<float>((k * 7 + i) % 101);
             }
         into.scores.rightCount[10][2] = 1234567;
+        for (size_t k = 1; k <= 10; ++k)
+            for (size_t i = 1; i <= static_cast<size_t>(into.categories.typeCount[k]); ++i)
+                into.scores.percentRight[k][i] = scorePercent(into.scores.rightCount[k][i], into.scores.wrongCount[k][i]);
     }
     static std::vector<std::string> linesOf(const std::string& content) {
         std::vector<std::string> lines;
@@ -141,7 +145,7 @@ TEST_F(ScoreFiles, SaveAndLoadGiveBackEveryCellNameDateAndTime) {
     EXPECT_EQ(other->scores.rightCount[10][2], 1234567);
     EXPECT_EQ(other->counters.currentCategory, 11);
     // The sheet's last page, with the loaded LEVER counts.
-    EXPECT_EQ(row(18), typeRow("1", "1001", "1", "71"));
+    EXPECT_EQ(row(18), typeRow("1", "1001", "1", "100"));
 }
 
 TEST_F(ScoreFiles, NamesTheTextItemRulesWouldChangeComeBackAsSaved) {
@@ -197,35 +201,39 @@ TEST_F(ScoreFiles, FirstAndLastNameSplitAtTheFirstBlank) {
     }
 }
 
-TEST_F(ScoreFiles, RefusedLoadNamesOpenNothing) {
+TEST_F(ScoreFiles, EveryNameASaveTakesLoadsBack) {
     fillCells(t);
-    ASSERT_EQ(save("GOOD"), 0);
-    for (const char* name : {"SMITH.zor", "MATHSCORES.ZOR", "ZOR", "A.ZOR.BAK"}) disk.files[name] = disk.files["GOOD.ZOR"];
-    for (const char* name : {"SMITH.zor", "MATHSCORES.ZOR", "", "ZOR", "A.ZOR.BAK"}) {
-        SCOPED_TRACE(name);
-        disk.reads = 0;
-        const auto before = ScoreState::of(t);
-        keys.line(name);
-        EXPECT_EQ(run(loadScores), 0);
-        EXPECT_EQ(keys.pending(), 0u);
-        EXPECT_EQ(disk.reads, 0);
-        EXPECT_FALSE(console.isOpen(1));
-        EXPECT_TRUE(ScoreState::of(t) == before);
+    // Typed at the save, typed at the load, the file both use.
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"RODRIGUEZ", "RODRIGUEZ.ZOR", "RODRIGUEZ.ZOR"},
+        {"MATHSCORES", "MATHSCORES", "MATHSCORES.ZOR"},
+        {"ANNA", "ANNA", "ANNA.ZOR"},
+        {"anna.zor", "anna.zor", "anna.zor.ZOR"},
+        {"smith.zor", "smith.zor.ZOR", "smith.zor.ZOR"},
+        {"A.ZOR.BAK", "A.ZOR.BAK", "A.ZOR.BAK.ZOR"},
+        {"Mary Ann Jones", "Mary Ann Jones.ZOR", "Mary Ann Jones.ZOR"},
+    };
+    for (const auto& [saved, typed, file] : cases) {
+        SCOPED_TRACE(saved);
+        t.settings.fullName = saved;
+        ASSERT_EQ(save(saved), 0);
+        ASSERT_EQ(disk.files.count(file), 1u);
+        auto other = otherTutor();
+        EXPECT_EQ(load(*other, typed), 0);
+        EXPECT_TRUE(sheetShown);
+        EXPECT_EQ(other->settings.fullName, saved);
+        EXPECT_EQ(other->scores.rightCount, t.scores.rightCount);
     }
+    // RETURN alone reads nothing.
+    disk.reads = 0;
+    const auto before = ScoreState::of(t);
+    keys.line("");
+    EXPECT_EQ(run(loadScores), 0);
+    EXPECT_EQ(disk.reads, 0);
+    EXPECT_TRUE(ScoreState::of(t) == before);
     // The prompts of the load, under the listing of score files.
     EXPECT_EQ(row(1), "/home/student");
-    EXPECT_EQ(console.screen().rowText(2).substr(0, 36), "GOOD    .ZOR      MATHSCORES.ZOR    ");
-    EXPECT_NE((row(3) + row(4) + row(5)).find("TYPE the name and extension carefully - PRESS ENTER TO LEAVE"),
-              std::string::npos);
-    EXPECT_NE((row(4) + row(5)).find(" YOU MUST USE CAPITAL LETTERS FOR THE EXTENSION ? A.ZOR.BAK"), std::string::npos);
-
-    // Twelve characters are accepted.
-    disk.files["MATHSCOR.ZOR"] = disk.files["GOOD.ZOR"];
-    auto other = otherTutor();
-    disk.reads = 0;
-    EXPECT_EQ(load(*other, "MATHSCOR.ZOR"), 0);
-    EXPECT_EQ(disk.reads, 1);
-    EXPECT_EQ(other->scores.rightCount, t.scores.rightCount);
+    EXPECT_EQ(console.screen().rowText(2).substr(0, 18), "A.ZOR.BAK.ZOR     ");
 }
 
 TEST_F(ScoreFiles, ShortFileGives62AndChangesNothing) {
@@ -254,10 +262,11 @@ TEST_F(ScoreFiles, MalformedFileGives13AndChangesNothing) {
     fillCells(t);
     t.settings.fullName = "MARY JONES";
     ASSERT_EQ(save("GOOD"), 0);
-    const auto lines = linesOf(disk.files["GOOD.ZOR"]);
+    auto lines = linesOf(disk.files["GOOD.ZOR"]);
+    lines[4] = lines[5] = lines[6] = " 0 ";  // NUMBER type 1: nothing answered
     // Line 4 is NUMBER's type count, line 20 AGE's; line 103 the last percent.
-    const std::pair<size_t, const char*> cases[] = {
-        {4, " 6 "}, {4, "-1 "}, {20, " 5.5 "}, {20, " 99999 "}, {103, " 1E+39 "}, {50, "-1D+300 "}};
+    const std::pair<size_t, const char*> cases[] = {{4, " 6 "}, {4, " 0 "}, {20, " 5 "}, {5, "-1 "}, {103, " 1E+39 "},
+                                                    {50, "-1D+300 "}, {1, "JONES, MARY"}};
     for (const auto& [line, text] : cases) {
         SCOPED_TRACE(text);
         auto changed = lines;
@@ -266,33 +275,22 @@ TEST_F(ScoreFiles, MalformedFileGives13AndChangesNothing) {
         auto other = otherTutor();
         const auto before = ScoreState::of(*other);
         EXPECT_EQ(load(*other, "BAD.ZOR"), 13);
+        EXPECT_FALSE(sheetShown);
         EXPECT_TRUE(ScoreState::of(*other) == before);
     }
-    // A name with a comma written as it stands puts the lines out of step: the time line
-    // is read as NUMBER's count (9).
-    auto changed = lines;
-    changed[0] = "JONES, MARY";
-    disk.files["OLD.ZOR"] = joined(changed);
+}
+
+TEST_F(ScoreFiles, NonRegularAndOversizedFilesAreRefusedAtOnce) {
+    disk.specials.push_back("PIPE.ZOR");
     auto other = otherTutor();
     const auto before = ScoreState::of(*other);
-    EXPECT_EQ(load(*other, "OLD.ZOR"), 13);
+    EXPECT_EQ(load(*other, "PIPE.ZOR"), common::err::pathFileAccessError);
+    // A good file, then 50 MB of lines " 1 ".
+    ASSERT_EQ(save("BIG"), 0);
+    std::string& big = disk.files["BIG.ZOR"];
+    while (big.size() < (50u << 20)) big += " 1 \r\n";
+    EXPECT_EQ(load(*other, "BIG.ZOR"), 13);
     EXPECT_TRUE(ScoreState::of(*other) == before);
-
-    // Counts from 0 to 5 are taken, and cells past a count keep their values.
-    changed = {lines.begin(), lines.begin() + 3};
-    changed.push_back(" 0 ");
-    changed.push_back(" 4.6 ");
-    for (int i = 0; i < 15; ++i) changed.push_back(" 1 ");
-    for (int k = 3; k <= 10; ++k) changed.push_back(" 0 ");
-    disk.files["ODD.ZOR"] = joined(changed);
-    auto odd = otherTutor();
-    odd->scores.rightCount[1][1] = 3;
-    odd->scores.rightCount[2][5] = 6;
-    EXPECT_EQ(load(*odd, "ODD.ZOR"), 0);
-    EXPECT_EQ(odd->categories.typeCount, (std::array<int, 11>{0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(odd->scores.rightCount[1][1], 3);
-    EXPECT_EQ(odd->scores.rightCount[2][5], 1);
-    EXPECT_EQ(odd->scores.rightCount[4][2], 8);
 }
 
 TEST_F(ScoreFiles, NamesWithADirectoryAreRefused) {
