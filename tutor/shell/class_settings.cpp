@@ -230,7 +230,7 @@ std::string formatClassSettings(const ClassSettings& s) {
 ClassSettingsReading readClassSettings(common::FileSystem& files) {
     std::string text;
     try {
-        text = files.readFile(classSettingsFileName);
+        text = files.readFile(classSettingsFileName, largestSettingsFile);
     } catch (const common::ProgramError& e) {
         if (e.number() == common::err::fileNotFound) return {};
         throw;
