@@ -1,5 +1,7 @@
 #include "launcher/doc_lines.hpp"
 
+#include "common/version.hpp"
+
 namespace launcher {
 
 namespace {
@@ -9,7 +11,7 @@ const char* const text[] = {
     "",
     "                                   MERIDOX",
     "                    A tutor for algebra word problems",
-    "                                 VERSION 1.1",
+    "                                 VERSION " MERIDOX_VERSION,
     "",
     " This is the guide to VENTRIK, the tutor. Read it here with the keys shown",
     " on the bottom row: the arrows move one line, PG UP and PG DN move 18 lines,",

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/menu/menu.hpp"
+#include "common/version.hpp"
 #include "launcher/launcher.hpp"
 
 namespace launcher {
@@ -18,7 +19,8 @@ constexpr int keyHome = 71, keyPageUp = 73, keyEnd = 79, keyPageDown = 81;
 std::string bannerLine() {
     std::string line(80, ' ');
     line.replace(20, 7, "MERIDOX");
-    line.replace(45, 11, "VERSION 1.1");
+    const std::string version = "VERSION " MERIDOX_VERSION;
+    line.replace(45, version.size(), version);
     return line;
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/errors.hpp"
 #include "common/key_wait.hpp"
+#include "common/version.hpp"
 #include "launcher/doc_lines.hpp"
 
 namespace launcher {
@@ -41,7 +42,7 @@ common::MenuView launcherMenu() {
 
 const std::vector<std::string>& noticeLines() {
     static const std::vector<std::string> lines = {
-        " ABOUT THIS EDITION: MERIDOX 1.1 for a text terminal of 80 columns by 25 rows.",
+        " ABOUT THIS EDITION: MERIDOX " MERIDOX_VERSION " for a text terminal of 80 columns by 25 rows.",
         " It is made of two programs: OSPELT, the menu you see now, and VENTRIK, the",
         " tutor, which the third entry starts in the place of this menu.",
         " Read the documentation first: it explains every menu and screen of the tutor.",

@@ -336,13 +336,15 @@ void Console::listFiles(std::string_view pattern) {
     if (matches.empty()) raiseError(err::fileNotFound, std::string(pattern));
 
     constexpr int slot = 18;
+    // A short name is listed in a column of 8, its extension in a column of 4 with the dot.
+    constexpr size_t nameColumn = 8, extensionColumn = 3;
     for (const auto& e : matches) {
         auto [name, ext] = splitName(e.name);
         std::string text(name);
-        if (name.size() <= 8 && ext.size() <= 3) {
-            text.resize(8, ' ');
+        if (name.size() <= nameColumn && ext.size() <= extensionColumn) {
+            text.resize(nameColumn, ' ');
             std::string extension = ext.empty() && e.name.find('.') == std::string::npos ? "" : "." + std::string(ext);
-            extension.resize(4, ' ');
+            extension.resize(extensionColumn + 1, ' ');
             text += extension;
         } else {
             // A long name is shown whole, in as many 18-column slots as it needs.

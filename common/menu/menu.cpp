@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "common/version.hpp"
+
 namespace common {
 
 namespace {
@@ -89,8 +91,10 @@ void drawTitleBox(Console& console, int row, int column) {
     console.printAt(row, column, std::string(1, cornerTopLeft) + bar(32) + cornerTopRight);
     console.printAt(row + 1, column, std::string(1, verticalBar) + std::string(12, ' ') + "MERIDOX" +
                                          std::string(13, ' ') + verticalBar);
-    console.printAt(row + 2, column, std::string(1, verticalBar) + std::string(10, ' ') + "VERSION 1.1" +
-                                         std::string(11, ' ') + verticalBar);
+    const std::string version = "VERSION " MERIDOX_VERSION;
+    const size_t left = (32 - version.size()) / 2;
+    console.printAt(row + 2, column, std::string(1, verticalBar) + std::string(left, ' ') + version +
+                                         std::string(32 - version.size() - left, ' ') + verticalBar);
     console.printAt(row + 3, column, std::string(1, teeLeft) + bar(32) + teeRight);
     for (int i = 0; i < 7; ++i)
         console.printAt(row + 4 + i, column, std::string(1, verticalBar) + titleNotice[static_cast<size_t>(i)] + verticalBar);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/key_wait.hpp"
+#include "common/version.hpp"
 #include "support/console_fixture.hpp"
 
 using namespace common;
@@ -34,7 +35,7 @@ TEST(Menu, BoxItemsAndTitleBoxLayout) {
     EXPECT_EQ(h.cell(1, 47).ch, 0xC9);
     EXPECT_EQ(h.cell(1, 80).ch, 0xBB);
     EXPECT_EQ(h.at(2, 60, 7), "MERIDOX");
-    EXPECT_EQ(h.at(3, 58, 11), "VERSION 1.1");
+    EXPECT_EQ(h.at(3, 58, 11), "VERSION " MERIDOX_VERSION);
     EXPECT_EQ(h.cell(4, 47).ch, 0xCC);
     EXPECT_EQ(h.cell(4, 80).ch, 0xB9);
     EXPECT_EQ(h.cell(12, 47).ch, 0xC8);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "common/version.hpp"
 #include "launcher/launcher.hpp"
 #include "support/console_fixture.hpp"
 
@@ -45,9 +46,9 @@ std::string ext(int code) { return std::string(1, '\0') + static_cast<char>(code
 TEST(DocumentationReader, FrameBannerAndHelpLine) {
     Reader r;
     r.read();
-    std::string banner(80, ' ');
-    banner.replace(20, 7, "MERIDOX");
-    banner.replace(45, 11, "VERSION 1.1");
+    // MERIDOX in columns 21 to 27, the version from column 46.
+    std::string banner = std::string(20, ' ') + "MERIDOX" + std::string(18, ' ') + "VERSION " MERIDOX_VERSION;
+    banner.resize(80, ' ');
     EXPECT_EQ(r.h.screen().rowText(1), banner);
     EXPECT_EQ(r.h.screen().rowText(2), std::string(80, '\xB2'));
     for (int row = 3; row <= 20; ++row) {

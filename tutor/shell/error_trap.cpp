@@ -2,6 +2,7 @@
 // main menu. Whatever the failed operation had open is dropped.
 #include <exception>
 
+#include "common/errors.hpp"
 #include "tutor/shell/shell.hpp"
 #include "tutor/shell/work_frame.hpp"
 
@@ -13,8 +14,8 @@ void errorTrap(Tutor& t, int errorNumber) {
     c.reverse();
     c.setViewport(5, 17);
     c.clearViewport();
-    if (errorNumber == 25) c.print(" Your PRINTER is not on line ");
-    if (errorNumber == 53) {
+    if (errorNumber == common::err::printerFault) c.print(" Your PRINTER is not on line ");
+    if (errorNumber == common::err::fileNotFound) {
         if (t.counters.menuItem == 4)
             c.print(" There are no files on this disk for ZAROVA DAVAZOVE.");
         else
