@@ -7,6 +7,7 @@
 #include "common/menu/menu.hpp"
 #include "common/values.hpp"
 #include "tutor/problems/generators.hpp"
+#include "tutor/records/class_worksheet.hpp"
 #include "tutor/records/file_names.hpp"
 #include "tutor/records/records.hpp"
 #include "tutor/shell/work_frame.hpp"
@@ -88,36 +89,25 @@ std::string worksheetFileName(const std::string& typed) { return withExtension(t
 std::vector<WorksheetProblem> generateWorksheetProblems(Tutor& t, int area, int perType) {
     int first = area == worksheetAllAreas ? 1 : area;
     int last = area == worksheetAllAreas ? categoryCount : area;
-    std::vector<WorksheetProblem> problems;
-    for (int k = first; k <= last; ++k) {
-        t.counters.currentCategory = k;
-        // The types the generator builds, whatever counts a loaded score file brought.
-        const int types = generatedTypeCount[static_cast<size_t>(k)];
-        // [round][type], each round one generation of the category.
-        std::vector<std::vector<WorksheetProblem>> rounds;
-        for (int r = 0; r < perType; ++r) {
-            generateProblemSet(t);
-            auto& round = rounds.emplace_back();
-            for (int type = 1; type <= types; ++type) {
-                WorksheetProblem p;
-                p.category = k;
-                p.type = type;
-                p.statement = t.problems.statement[static_cast<size_t>(k)][static_cast<size_t>(type)];
-                p.answer = t.problems.answer[static_cast<size_t>(k)][static_cast<size_t>(type)];
-                for (size_t line = 0; line < 3; ++line)
-                    p.solution[line] = t.problems.solution[static_cast<size_t>(type)][line + 1];
-                round.push_back(std::move(p));
-            }
-        }
-        for (int type = 0; type < types; ++type)
-            for (auto& round : rounds) {
-                WorksheetProblem& p = round[static_cast<size_t>(type)];
-                p.number = static_cast<int>(problems.size()) + 1;
-                problems.push_back(std::move(p));
-            }
-    }
+    // The types the generator builds, whatever counts a loaded score file brought.
+    TypeSelection selection;
+    for (int k = first; k <= last; ++k)
+        for (int type = 1; type <= generatedTypeCount[static_cast<size_t>(k)]; ++type)
+            selection.count[static_cast<size_t>(k)][static_cast<size_t>(type)] = perType;
+    std::vector<WorksheetProblem> problems = generateSelectedProblems(t.settings, t.random, selection);
     t.counters.currentCategory = categoryCount + 1;
     return problems;
+}
+
+std::vector<std::string> worksheetSettingLines(const NumberSettings& s) {
+    using common::numberText;
+    common::Wide low = common::powerOf(10, s.powerOfTen);
+    float lowest = common::store(low);
+    float highest = common::store(low * s.numberSeed);
+    return {" Digits = " + numberText(s.numberSeed) + "    Power 10 = " + numberText(s.powerOfTen) +
+                "    Range = " + numberText(lowest) + "  to " + numberText(highest),
+            std::string(" and we will use ") +
+                (s.signMode == 1 ? "Positive and Negative numbers" : "only Positive Numbers")};
 }
 
 WorksheetHeading worksheetHeading(Tutor& t, int area, int perType, int problemCount) {
@@ -127,13 +117,7 @@ WorksheetHeading worksheetHeading(Tutor& t, int area, int perType, int problemCo
     h.title = "MERIDOX";
     h.fullName = s.fullName;
     h.date = t.console.dateText();
-    common::Wide low = common::powerOf(10, s.powerOfTen);
-    float lowest = common::store(low);
-    float highest = common::store(low * s.numberSeed);
-    h.settingLines.push_back(" Digits = " + numberText(s.numberSeed) + "    Power 10 = " + numberText(s.powerOfTen) +
-                             "    Range = " + numberText(lowest) + "  to " + numberText(highest));
-    h.settingLines.push_back(std::string(" and we will use ") +
-                             (s.signMode == 1 ? "Positive and Negative numbers" : "only Positive Numbers"));
+    h.settingLines = worksheetSettingLines(s);
     h.areaLine = areaLabel(t, area) + " -" + numberText(static_cast<float>(perType)) + " of each type," +
                  numberText(static_cast<float>(problemCount)) + " problems";
     return h;

@@ -23,6 +23,9 @@ std::string worksheetFileName(const std::string& typed);
 // no other counter changes.
 std::vector<WorksheetProblem> generateWorksheetProblems(Tutor& t, int area, int perType);
 
+// The lines that say under which number settings the problems were made.
+std::vector<std::string> worksheetSettingLines(const NumberSettings& settings);
+
 // The header texts under the current settings, name and date.
 WorksheetHeading worksheetHeading(Tutor& t, int area, int perType, int problemCount);
 

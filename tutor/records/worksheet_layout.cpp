@@ -25,8 +25,9 @@ std::string centred(const std::string& text) {
 
 // The title lines and the name and date lines that open the worksheet and the key.
 Block openingLines(const WorksheetHeading& heading, const std::string& what) {
-    Block b{centred(heading.title), centred(what), ""};
-    append(b, printedLines(" For " + heading.fullName));
+    const std::string title = heading.version.empty() ? what : what + "  VERSION " + heading.version;
+    Block b{centred(heading.title), centred(title), ""};
+    append(b, printedLines(heading.nameLine.empty() ? " For " + heading.fullName : heading.nameLine));
     append(b, printedLines(" On " + heading.date));
     b.emplace_back();
     return b;
@@ -120,6 +121,14 @@ std::string answerKeyLine(const WorksheetProblem& problem) {
 std::vector<WorksheetPage> layoutWorksheet(const WorksheetHeading& heading,
                                            const std::vector<WorksheetProblem>& problems,
                                            const std::function<std::string(int)>& areaName) {
+    WorksheetParts parts = layoutWorksheetParts(heading, problems, areaName);
+    parts.sheet.insert(parts.sheet.end(), parts.key.begin(), parts.key.end());
+    return std::move(parts.sheet);
+}
+
+WorksheetParts layoutWorksheetParts(const WorksheetHeading& heading, const std::vector<WorksheetProblem>& problems,
+                                    const std::function<std::string(int)>& areaName) {
+    WorksheetParts parts;
     Pager pager;
     Block header = openingLines(heading, "WORKSHEET");
     for (const std::string& line : heading.settingLines) append(header, printedLines(line));
@@ -140,12 +149,14 @@ std::vector<WorksheetPage> layoutWorksheet(const WorksheetHeading& heading,
         pager.place(b);
     }
 
-    pager.newPage();
+    parts.sheet = pager.finish();
+    Pager keyPager;
     Block keyHeader = openingLines(heading, "ANSWER KEY");
     append(keyHeader, rule());
-    pager.place(keyHeader);
-    for (const WorksheetProblem& p : problems) pager.place(keyBlock(p));
-    return pager.finish();
+    keyPager.place(keyHeader);
+    for (const WorksheetProblem& p : problems) keyPager.place(keyBlock(p));
+    parts.key = keyPager.finish();
+    return parts;
 }
 
 }  // namespace tutor

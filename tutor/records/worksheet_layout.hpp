@@ -31,6 +31,8 @@ struct WorksheetHeading {
     std::string date;
     std::vector<std::string> settingLines;  // digits, power of ten, range, signs
     std::string areaLine;                   // which area, how many of each type
+    std::string nameLine;  // when not empty, stands in place of " For " and the name
+    std::string version;   // when not empty, "  VERSION " and it follow WORKSHEET and ANSWER KEY
 };
 
 // A page: at most worksheetPageLines lines, none longer than worksheetLineWidth, no
@@ -54,5 +56,14 @@ std::string problemPrefix(int number);
 std::vector<WorksheetPage> layoutWorksheet(const WorksheetHeading& heading,
                                            const std::vector<WorksheetProblem>& problems,
                                            const std::function<std::string(int)>& areaName);
+
+// The same pages, the worksheet's and the answer key's apart, for a key printed or saved
+// on its own.
+struct WorksheetParts {
+    std::vector<WorksheetPage> sheet;
+    std::vector<WorksheetPage> key;
+};
+WorksheetParts layoutWorksheetParts(const WorksheetHeading& heading, const std::vector<WorksheetProblem>& problems,
+                                    const std::function<std::string(int)>& areaName);
 
 }  // namespace tutor

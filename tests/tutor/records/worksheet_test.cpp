@@ -456,7 +456,7 @@ WorksheetProblem made(int number, int category, int statementLines) {
 
 tutor::WorksheetHeading heading() {
     return {"MERIDOX", "MARY JONES", "03-14-1991", {" Digits =  10", " and we will use only Positive Numbers"},
-            " NUMBER PROBLEMS - 5 of each type, 25 problems"};
+            " NUMBER PROBLEMS - 5 of each type, 25 problems", "", ""};
 }
 
 std::string areaName(int k) { return " AREA " + std::to_string(k); }

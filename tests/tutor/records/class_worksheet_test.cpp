@@ -1,0 +1,112 @@
+// Class worksheets: chosen types, lettered versions with their own keys, a student's own.
+#include "tutor/records/class_worksheet.hpp"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "tests/tutor/shell/shell_fixture.hpp"
+#include "tutor/records/worksheet.hpp"
+
+namespace tutor::testing {
+namespace {
+
+TypeSelection mixedSelection() {
+    TypeSelection s;
+    s.count[1][2] = 3;   // NUMBER type 2
+    s.count[3][5] = 1;   // GEOMETRY type 5
+    s.count[10][1] = 10; // LEVER type 1
+    s.count[10][2] = 2;
+    return s;
+}
+
+// The start of a statement's first line, as the sheet prints it whatever the wrapping.
+std::string opening(const std::string& statement) {
+    const std::string line = printedLines(statement)[0];
+    const size_t first = line.find_first_not_of(' ');
+    return line.substr(first, 30);
+}
+
+std::string joined(const std::vector<WorksheetPage>& pages) {
+    std::string all;
+    for (const auto& page : pages)
+        for (const auto& line : page) all += line + "\n";
+    return all;
+}
+
+TEST(ClassWorksheet, ChosenTypesOnlyInAreaAndTypeOrder) {
+    common::RandomSource random;
+    const auto problems = generateSelectedProblems(NumberSettings{}, random, mixedSelection());
+    ASSERT_EQ(problems.size(), 16u);
+    std::vector<std::pair<int, int>> order;
+    for (size_t i = 0; i < problems.size(); ++i) {
+        EXPECT_EQ(problems[i].number, static_cast<int>(i) + 1);
+        EXPECT_FALSE(problems[i].statement.empty());
+        order.emplace_back(problems[i].category, problems[i].type);
+    }
+    std::vector<std::pair<int, int>> expected(3, {1, 2});
+    expected.emplace_back(3, 5);
+    expected.insert(expected.end(), 10, {10, 1});
+    expected.insert(expected.end(), 2, {10, 2});
+    EXPECT_EQ(order, expected);
+    // Ten LEVER problems of one type are ten different problems.
+    std::set<std::string> lever;
+    for (const auto& p : problems)
+        if (p.category == 10 && p.type == 1) lever.insert(p.statement);
+    EXPECT_GT(lever.size(), 5u);
+}
+
+TEST(ClassWorksheet, VersionsHaveOtherProblemsEachWithItsOwnKey) {
+    const auto versions = makeWorksheetVersions(ClassSettings{}, mixedSelection(), 3, "03-14-1991");
+    ASSERT_EQ(versions.size(), 3u);
+    common::RandomSource again;
+    std::set<std::string> sheets;
+    for (size_t v = 0; v < versions.size(); ++v) {
+        const auto& version = versions[v];
+        EXPECT_EQ(version.label, std::string(1, static_cast<char>('A' + v)));
+        const std::string sheet = joined(version.parts.sheet);
+        const std::string key = joined(version.parts.key);
+        sheets.insert(sheet);
+        EXPECT_NE(sheet.find("WORKSHEET  VERSION " + version.label + "\n"), std::string::npos);
+        EXPECT_NE(key.find("ANSWER KEY  VERSION " + version.label + "\n"), std::string::npos);
+        EXPECT_NE(sheet.find("\n Name: ______"), std::string::npos);
+        EXPECT_EQ(sheet.find("The answer is"), std::string::npos);
+        EXPECT_NE(sheet.find(" MIXED AREAS - 16 problems\n"), std::string::npos);
+        // The same problems, drawn again in the same order, are this version's: its sheet
+        // states them and its key answers them.
+        for (const auto& p : generateSelectedProblems(NumberSettings{}, again, mixedSelection())) {
+            EXPECT_NE(sheet.find(opening(p.statement)), std::string::npos) << version.label << p.number;
+            EXPECT_NE(key.find(answerKeyLine(p) + "\n"), std::string::npos) << version.label << p.number;
+        }
+    }
+    EXPECT_EQ(sheets.size(), 3u);
+}
+
+TEST(ClassWorksheet, AStudentsOwnWorksheetHasTheProblemsThatStudentGets) {
+    ClassSettings settings;
+    settings.ownProblems = true;
+    settings.classNumber = 31;
+    TypeSelection numberOnly;
+    for (int type = 1; type <= 5; ++type) numberOnly.count[1][static_cast<size_t>(type)] = 1;
+    const WorksheetVersion sheet = makeStudentWorksheet(settings, numberOnly, "MARY JONES", "03-14-1991");
+    const std::string text = joined(sheet.parts.sheet);
+    EXPECT_NE(text.find("\n For MARY JONES\n"), std::string::npos);
+
+    // The student types the name at the start and asks for NUMBER problems.
+    ShellFixture f;
+    f.t.classSettings = settings;
+    f.h.keys.line("Mary");
+    f.h.keys.line("Jones");
+    f.h.keys.enter();
+    f.run(enterName);
+    f.t.counters.currentCategory = 1;
+    generateProblemSet(f.t);
+    for (int type = 1; type <= 5; ++type) {
+        EXPECT_NE(text.find(opening(f.t.problems.statement[1][static_cast<size_t>(type)])), std::string::npos) << type;
+    }
+    // Another student's sheet differs.
+    EXPECT_NE(joined(makeStudentWorksheet(settings, numberOnly, "MARK JONES", "03-14-1991").parts.sheet), text);
+}
+
+}  // namespace
+}  // namespace tutor::testing

@@ -1,0 +1,49 @@
+// Worksheets for a class: problem types chosen one by one across areas, up to ten of each,
+// in lettered versions (A, B, C ...) with a blank name line, or one student's own worksheet
+// from that student's random source. Each comes with its own answer key.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/values.hpp"
+#include "tutor/records/worksheet_layout.hpp"
+#include "tutor/shell/class_settings.hpp"
+
+namespace tutor {
+
+inline constexpr int classWorksheetMaxPerType = 10;
+inline constexpr int classWorksheetMaxVersions = 26;
+
+// How many problems of each type: [category 1..10][type 1..its type count], 0 to 10.
+struct TypeSelection {
+    std::array<std::array<int, maxTypes + 1>, categoryCount + 1> count{};
+    int total() const;
+    int areasUsed() const;
+};
+
+// The chosen problems, numbered from 1: area by area and type by type; the problems of one
+// area come from as many successive generations as its largest count.
+std::vector<WorksheetProblem> generateSelectedProblems(const NumberSettings& settings, common::RandomSource& random,
+                                                       const TypeSelection& selection);
+
+struct WorksheetVersion {
+    std::string label;  // "A", "B" ... or the student's name
+    WorksheetParts parts;
+};
+
+// `versions` lettered versions under the class's starting numbers, one after another from
+// the random source's own start, each with other problems.
+std::vector<WorksheetVersion> makeWorksheetVersions(const ClassSettings& settings, const TypeSelection& selection,
+                                                    int versions, const std::string& date);
+
+// The worksheet of one student, from the start the tutor gives that student's random source
+// (the class's own-problems setting); with it off, from the tutor's common start.
+WorksheetVersion makeStudentWorksheet(const ClassSettings& settings, const TypeSelection& selection,
+                                      const std::string& studentName, const std::string& date);
+
+// The version letter of version 1, 2, 3 ...: "A", "B", "C" ...
+std::string versionLetter(int version);
+
+}  // namespace tutor
