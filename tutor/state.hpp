@@ -93,8 +93,9 @@ struct Tutor {
     ProblemSet problems;
     // The class folder's settings, read at start (today's defaults when there is no file).
     ClassSettings classSettings;
-    // The printed-problem page line count of the run.
-    int pageLineCount = 0;
+    // The right and wrong counts as last saved or loaded (all 0 at start); results that
+    // differ from them are not saved yet.
+    decltype(ScoreTable::rightCount) keptRight{}, keptWrong{};
     // The key text of the last RETURN-or-1 wait.
     std::string key;
 };

@@ -326,14 +326,17 @@ void Console::closeAll() {
     for (int c = 1; c < static_cast<int>(channels_.size()); ++c) closeFile(c);
 }
 
-void Console::listFiles(std::string_view pattern) {
+void Console::listFiles(std::string_view pattern, std::string_view noneText) {
     print(files_.currentDirectory());
     std::vector<DirectoryEntry> matches;
     for (auto& e : files_.listDirectory()) {
         if (e.name.empty() || e.name[0] == '.') continue;
         if (matchesPattern(pattern, e.name)) matches.push_back(std::move(e));
     }
-    if (matches.empty()) raiseError(err::fileNotFound, std::string(pattern));
+    if (matches.empty()) {
+        if (noneText.empty()) raiseError(err::fileNotFound, std::string(pattern));
+        print(noneText);
+    }
 
     constexpr int slot = 18;
     // A short name is listed in a column of 8, its extension in a column of 4 with the dot.

@@ -79,7 +79,8 @@ public:
     bool isOpen(int channel) const;
 
     // Prints the current directory, the matching entries and the free space at the cursor.
-    void listFiles(std::string_view pattern);
+    // When nothing matches: 53, or, when `noneText` is given, that text on a row of its own.
+    void listFiles(std::string_view pattern, std::string_view noneText = {});
 
     std::string dateText();
     std::string timeText();

@@ -8,7 +8,10 @@
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
+#include <ctime>
+#include <memory>
 
 #include "common/errors.hpp"
 
@@ -37,14 +40,61 @@ private:
     int fd_;
 };
 
+// Termination signals held back for a few system calls, so that a file is never left
+// half in place (a linked temporary name without the rename that follows it).
+class SignalsHeld {
+public:
+    SignalsHeld() {
+        sigset_t held;
+        sigemptyset(&held);
+        for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&held, sig);
+        ::sigprocmask(SIG_BLOCK, &held, &old_);
+    }
+    ~SignalsHeld() { ::sigprocmask(SIG_SETMASK, &old_, nullptr); }
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+private:
+    sigset_t old_;
+};
+
+constexpr const char* tempPrefix = ".meridox-";  // short, so no legal name becomes too long
+
+// A name for a temporary file beside the target that is not in use, as the pattern that
+// mkostemp and our own linking fill in.
+std::string tempName() {
+    static unsigned counter = 0;
+    static const char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    unsigned long v = (static_cast<unsigned long>(::getpid()) << 16) ^ (++counter * 2654435761u) ^
+                      static_cast<unsigned long>(::time(nullptr));
+    std::string name = tempPrefix;
+    for (int i = 0; i < 6; ++i, v /= 36) name += digits[v % 36];
+    return name;
+}
+
+// Whether the student may write an existing file, as the system would judge it for an
+// ordinary user: root passes every check, so for root a file with no write bit at all
+// counts as read-only.
+bool mayReplace(const std::string& name, const struct stat& st) {
+    if (::geteuid() == 0) return (st.st_mode & 0222) != 0;
+    return ::faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+void syncCurrentDirectory() {
+    FileDescriptor dir(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0) ::fsync(dir.get());  // best effort: the file is already in place
+}
+
+// Writes a file without a name (O_TMPFILE) where the file system allows it, so that no way
+// out before commit() leaves anything behind; elsewhere into a hidden temporary file that
+// the destructor removes. commit() gives the file its name in place of any old one.
 class PosixWriter : public FileWriter {
 public:
-    PosixWriter(std::string name, std::string temp, int fd) : name_(std::move(name)), temp_(std::move(temp)), fd_(fd) {}
+    PosixWriter(std::string name, std::string temp, int fd)
+        : name_(std::move(name)), temp_(std::move(temp)), fd_(fd) {}
     ~PosixWriter() override {
-        if (!committed_) {
-            fd_.reset();
-            ::unlink(temp_.c_str());
-        }
+        fd_.reset();
+        if (!committed_ && !temp_.empty()) ::unlink(temp_.c_str());
     }
     void write(std::string_view bytes) override {
         buffer_.append(bytes);
@@ -53,13 +103,34 @@ public:
     void commit() override {
         flush();
         if (::fsync(fd_.get()) != 0) raiseFileError(errno, name_);
-        int fd = fd_.release();
-        if (::close(fd) != 0) raiseFileError(errno, name_);
-        if (::rename(temp_.c_str(), name_.c_str()) != 0) raiseFileError(errno, name_);
+        SignalsHeld held;
+        if (temp_.empty()) linkAnonymous();
+        if (::rename(temp_.c_str(), name_.c_str()) != 0) {
+            const int e = errno;
+            ::unlink(temp_.c_str());
+            temp_.clear();
+            raiseFileError(e, name_);
+        }
         committed_ = true;
+        const int fd = fd_.release();
+        if (::close(fd) != 0 && errno != EINTR) raiseFileError(errno, name_);
+        syncCurrentDirectory();
     }
 
 private:
+    // Gives the unnamed file a temporary name beside the target.
+    void linkAnonymous() {
+        const std::string path = "/proc/self/fd/" + std::to_string(fd_.get());
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            std::string temp = tempName();
+            if (::linkat(AT_FDCWD, path.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+                temp_ = std::move(temp);
+                return;
+            }
+            if (errno != EEXIST) raiseFileError(errno, name_);
+        }
+        raiseFileError(EEXIST, name_);
+    }
     void flush() {
         size_t done = 0;
         while (done < buffer_.size()) {
@@ -105,26 +176,36 @@ std::string PosixFileSystem::readFile(const std::string& name, std::size_t limit
 }
 
 std::unique_ptr<FileWriter> PosixFileSystem::createFile(const std::string& name) {
+    if (name.size() > NAME_MAX) raiseError(err::badFileName, name);
+    // A new file gets the usual permissions; one that replaces a file of the student's own
+    // keeps that file's. A file the student may not write is not replaced.
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode_t mode = 0666 & ~mask;
     struct stat st {};
-    if (::stat(name.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) raiseError(err::pathFileAccessError, name);
-    std::string temp = "." + name + ".XXXXXX";
-    std::string pattern = temp;
-    int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENAMETOOLONG) raiseError(err::badFileName, name);
-        raiseFileError(errno, name);
-    }
-    // Keep the permissions of a file being replaced; a new file gets the usual ones.
-    mode_t mode = 0666;
     if (::stat(name.c_str(), &st) == 0) {
-        mode = st.st_mode & 07777;
-    } else {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode &= ~mask;
+        if (S_ISDIR(st.st_mode)) raiseError(err::pathFileAccessError, name);
+        if (!mayReplace(name, st)) raiseError(err::permissionDenied, name + ": the file is read-only");
+        if (st.st_uid == ::geteuid()) mode = st.st_mode & 07777;
     }
-    ::fchmod(fd, mode);
-    return std::make_unique<PosixWriter>(name, pattern, fd);
+
+    std::string temp;
+    int fd = -1;
+    if (anonymousFiles_ && ::access("/proc/self/fd", X_OK) == 0) {
+        fd = ::open(".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        // EISDIR or EOPNOTSUPP: the kernel or the file system has no unnamed files.
+        if (fd < 0 && errno != EISDIR && errno != EOPNOTSUPP && errno != EINVAL) raiseFileError(errno, name);
+    }
+    if (fd < 0) {
+        // No unnamed files here: a hidden temporary name, removed on every way out.
+        SignalsHeld held;
+        temp = std::string(tempPrefix) + "XXXXXX";
+        fd = ::mkostemp(temp.data(), O_CLOEXEC);
+        if (fd < 0) raiseFileError(errno, name);
+    }
+    auto writer = std::make_unique<PosixWriter>(name, temp, fd);
+    if (::fchmod(fd, mode) != 0) raiseFileError(errno, name);
+    return writer;
 }
 
 std::string PosixFileSystem::currentDirectory() {
@@ -134,10 +215,10 @@ std::string PosixFileSystem::currentDirectory() {
 }
 
 std::vector<DirectoryEntry> PosixFileSystem::listDirectory() {
-    DIR* dir = ::opendir(".");
-    if (dir == nullptr) raiseFileError(errno, "current directory");
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir("."), ::closedir);
+    if (!dir) raiseFileError(errno, "current directory");
     std::vector<DirectoryEntry> entries;
-    while (dirent* e = ::readdir(dir)) {
+    while (dirent* e = ::readdir(dir.get())) {
         DirectoryEntry entry{e->d_name, false};
         if (e->d_type == DT_DIR) {
             entry.isDirectory = true;
@@ -147,7 +228,6 @@ std::vector<DirectoryEntry> PosixFileSystem::listDirectory() {
         }
         entries.push_back(std::move(entry));
     }
-    ::closedir(dir);
     return entries;
 }
 

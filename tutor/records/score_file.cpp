@@ -15,6 +15,7 @@
 #include "tutor/records/file_names.hpp"
 #include "tutor/records/records.hpp"
 #include "tutor/records/score_parse.hpp"
+#include "tutor/shell/work_frame.hpp"
 
 namespace tutor {
 
@@ -39,6 +40,16 @@ std::string nameItem(const std::string& name) {
     return '"' + quoted + '"';
 }
 
+// Whether any right or wrong count differs from the last save or load.
+bool hasUnsavedResults(const Tutor& t) {
+    return t.scores.rightCount != t.keptRight || t.scores.wrongCount != t.keptWrong;
+}
+
+void keepResults(Tutor& t) {
+    t.keptRight = t.scores.rightCount;
+    t.keptWrong = t.scores.wrongCount;
+}
+
 }  // namespace
 
 void loadScores(Tutor& t) {
@@ -53,6 +64,11 @@ void loadScores(Tutor& t) {
 
     // Read and checked in full before any of it is taken.
     ScoreRecord in = parseScoreFile(c.readFile(name, longestScoreFile));
+    if (hasUnsavedResults(t)) {
+        c.print(" The results of " + t.settings.fullName + " are not saved yet and would be lost.");
+        c.print(" LOAD " + name + " anyway?   1 for YES   ENTER for NO");
+        if (waitReturnOrOne(t) != "1") return;
+    }
 
     // All of it was good: now it replaces the name, the date and time, the counts and cells.
     auto& s = t.settings;
@@ -63,6 +79,7 @@ void loadScores(Tutor& t) {
     t.scores.scoreDate = std::move(in.scoreDate);
     t.scores.scoreTime = std::move(in.scoreTime);
     t.categories.typeCount = in.typeCount;
+    keepResults(t);
     t.counters.currentCategory = categoryCount + 1;
     t.counters.currentType = in.typeCount[categoryCount] + 1;
     // The first name and the last name from either side of the first blank; the name used
@@ -79,7 +96,7 @@ void saveScores(Tutor& t) {
     auto& c = t.console;
     auto& n = t.counters;
     c.clearScreen();
-    c.listFiles("*.*");
+    c.listFiles("*.*", " There are no files in this directory yet.");
     std::string name = c.inputLine("TYPE the name and extension carefully - PRESS ENTER TO LEAVE ");
     if (name.empty()) return;
     t.scores.scoreDate = c.dateText();
@@ -103,6 +120,10 @@ void saveScores(Tutor& t) {
         }
     }
     c.closeFile(scoreChannel);
+    keepResults(t);
+    c.print(" The scores are saved in the file " + name);
+    c.print(t.messages(2));
+    waitReturnOrOne(t);
 }
 
 }  // namespace tutor

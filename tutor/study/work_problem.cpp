@@ -28,18 +28,12 @@ void updatePercentages(Tutor& t) {
     t.counters.percentCorrect = scorePercent(t.counters.correctCount, t.counters.incorrectCount);
 }
 
+// One print job, which the spooler starts on a fresh sheet: no page count carries over from
+// an earlier problem, and no job begins with a form feed.
 void printProblem(Tutor& t) {
     auto& p = t.console.printer();
     const auto c = static_cast<size_t>(t.counters.currentCategory);
     const auto type = static_cast<size_t>(t.counters.currentType);
-    const int lines = 7 + t.problems.printLines[type];
-    t.pageLineCount += lines;
-    if (t.pageLineCount > 66) {
-        // A new page, on which this problem is the first.
-        common::printText(p, "\r", common::Ending::LineEnd);
-        common::printText(p, "\x0C", common::Ending::None);
-        t.pageLineCount = lines;
-    }
     common::printText(p, t.problems.statement[c][type], common::Ending::LineEnd);
     for (int line = 1; line <= 3; ++line)
         common::printText(p, t.problems.solution[type][static_cast<size_t>(line)], common::Ending::LineEnd);

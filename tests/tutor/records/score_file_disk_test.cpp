@@ -52,6 +52,7 @@ protected:
 
     int save(const std::string& name) {
         keys.line(name);
+        keys.enter();  // leaves the confirmation
         int error = 0;
         try {
             saveScores(t);
@@ -59,6 +60,7 @@ protected:
             error = e.number();
         }
         console.abandonFile(1);  // as the error trap does
+        while (keys.pending() > 0) keys.pollKey();
         return error;
     }
     static std::string slurp(const std::string& name) {

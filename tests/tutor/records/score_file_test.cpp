@@ -12,9 +12,13 @@ namespace {
 const int typeCounts[] = {0, 5, 3, 5, 2, 2, 3, 2, 3, 3, 2};
 
 struct ScoreFiles : RecordsTest {
+    // Saves under a name; the RETURN after it leaves the confirmation.
     int save(const std::string& name) {
         keys.line(name);
-        return run(saveScores);
+        keys.enter();
+        const int error = run(saveScores);
+        while (keys.pending() > 0) keys.pollKey();
+        return error;
     }
     // Loads into `into`, with keys enough for the pages of the score sheet that follows;
     // keys left over are dropped.
@@ -36,6 +40,7 @@ struct ScoreFiles : RecordsTest {
         other->settings.lastName = "Ray";
         other->settings.fullName = "Bob Ray";
         other->scores.rightCount[4][2] = 8;
+        other->keptRight = other->scores.rightCount;  // as if loaded: nothing unsaved
         other->scores.scoreDate = "01-01-2000";
         return other;
     }

@@ -20,7 +20,7 @@ void quitWithSave(ShellFixture& f) {
     f.h.keys.type("1");  // save first
 }
 
-TEST(ScoreFileMenu, EmptyListingGives53WithTheLineOfTheMenuItem) {
+TEST(ScoreFileMenu, LoadWithNoScoreFilesGives53) {
     struct Case {
         int item;
         const char* file;  // on the disk, not matching the load's "*.ZOR"
@@ -28,7 +28,7 @@ TEST(ScoreFileMenu, EmptyListingGives53WithTheLineOfTheMenuItem) {
     };
     const Case cases[] = {
         {3, "NOTES.TXT", " That file is not a correctly entered one for this disk."},
-        {4, nullptr, " There are no files on this disk for ZAROVA DAVAZOVE."},
+        {3, nullptr, " That file is not a correctly entered one for this disk."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
@@ -45,12 +45,32 @@ TEST(ScoreFileMenu, EmptyListingGives53WithTheLineOfTheMenuItem) {
     }
 }
 
-TEST(ScoreFileMenu, QuitPathSaveEndsTheTutorOnlyWhenItWentThrough) {
-    {
+TEST(ScoreFileMenu, FirstSaveInAFolderWithoutFilesGoesOn) {
+    for (bool dotFiles : {false, true}) {
+        SCOPED_TRACE(dotFiles);
         ShellFixture f;
-        f.h.disk.files["NOTES.TXT"] = "";
+        if (dotFiles) f.h.disk.files[".profile"] = "";
+        chooseFileItem(f, 4);
+        f.h.keys.line("ANN");
+        f.runLoop();
+        EXPECT_EQ(f.row(1), "/home/student");
+        EXPECT_EQ(f.row(2), " There are no files in this directory yet.");
+        EXPECT_EQ(f.row(3).substr(0, 19), " 1048576 Bytes free");
+        EXPECT_EQ(f.row(5), " The scores are saved in the file ANN.ZOR");
+        EXPECT_EQ(f.row(6), f.t.messages(2));
+        ASSERT_EQ(f.h.disk.files.count("ANN.ZOR"), 1u);
+        EXPECT_EQ(f.h.disk.files["ANN.ZOR"].substr(0, 5), "Ann\r\n");
+    }
+}
+
+TEST(ScoreFileMenu, QuitPathSaveEndsTheTutorOnlyWhenItWentThrough) {
+    for (bool noFiles : {false, true}) {
+        SCOPED_TRACE(noFiles);
+        ShellFixture f;
+        if (!noFiles) f.h.disk.files["NOTES.TXT"] = "";
         quitWithSave(f);
         f.h.keys.line("ANN");
+        f.h.keys.enter();  // leaves the confirmation
         EXPECT_THROW(f.runLoop(), common::ProgramEnd);
         ASSERT_EQ(f.h.disk.files.count("ANN.ZOR"), 1u);
         EXPECT_EQ(f.h.disk.files["ANN.ZOR"].substr(0, 5), "Ann\r\n");

@@ -197,9 +197,11 @@ TEST(MainLoop, SecondQuitQuestionShownInTheMessageArea) {
 // reports the failure and comes back to the main menu.
 TEST(MainLoop, FailedSaveOnTheQuitPathReturnsToTheMenu) {
     for (bool leaveReport : {false, true}) {
-        ShellFixture f;  // an empty disk: nothing to list, so the save cannot go through
+        ShellFixture f;
+        f.h.disk.failCommitWith = 61;  // a full disk: the save cannot go through
         f.h.keys.escape();
         f.h.keys.type("11");
+        f.h.keys.line("ANN");
         if (leaveReport) f.h.keys.enter();
         f.runLoop();
         SCOPED_TRACE(leaveReport);

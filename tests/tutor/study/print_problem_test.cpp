@@ -7,7 +7,6 @@ using namespace tutor::testing;
 namespace {
 
 constexpr int coin = 6;
-const std::string pageEject = "\r\n\r\n\x0C";
 const std::string sevenEmptyLines = "\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
 
 struct PrintProblem : StudyTest {
@@ -33,49 +32,20 @@ struct PrintProblem : StudyTest {
 
 }  // namespace
 
-TEST_F(PrintProblem, MissedProblemsOnThePrinterWithPageEjects) {
-    const ProblemSet first = missAndPrint();
-    ASSERT_EQ(h.paper.jobs.size(), 1u);
-    EXPECT_FALSE(h.paper.open);
-    EXPECT_EQ(h.paper.jobs[0], printout(first, coin, 2));
-    ASSERT_EQ(first.printLines[2], 8);
-    EXPECT_EQ(t.pageLineCount, 15);
-
-    // 15 lines each: the fifth would make 75 on the page, so a new page comes first.
-    for (int i = 2; i <= 4; ++i) missAndPrint();
-    EXPECT_EQ(t.pageLineCount, 60);
-    for (const auto& job : h.paper.jobs) EXPECT_EQ(job.find('\x0C'), std::string::npos);
-    const ProblemSet fifth = missAndPrint();
+TEST_F(PrintProblem, EachMissedProblemIsAJobOfItsOwnWithoutPageEjects) {
+    // Each job starts on a fresh sheet: the fifth is like the first, with no form feed
+    // carried over from the lines of the jobs before it.
+    std::vector<ProblemSet> printed;
+    for (int i = 1; i <= 5; ++i) printed.push_back(missAndPrint());
     ASSERT_EQ(h.paper.jobs.size(), 5u);
-    EXPECT_EQ(h.paper.jobs[4], pageEject + printout(fifth, coin, 2));
-    EXPECT_EQ(t.pageLineCount, 15);
+    ASSERT_EQ(printed[0].printLines[2], 8);
+    for (size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(h.paper.jobs[i], printout(printed[i], coin, 2));
+        EXPECT_EQ(h.paper.jobs[i].find('\x0C'), std::string::npos);
+    }
     // Nothing was shown: the print offer is still on the screen.
     EXPECT_EQ(h.row(22), std::string(24, ' ') + " 1 for YES - ENTER means NO");
-}
-
-TEST_F(PrintProblem, PageLineCountOverTheRun) {
-    t.counters.currentCategory = 1;
-    t.counters.currentType = 4;
-    t.problems.statement[1][4] = " 4.)  Statement\r  second row";
-    t.problems.solution[4] = {"", "one", "two", "three\r  more"};
-    t.problems.printLines[4] = 9;
-    const std::string body = " 4.)  Statement\r\n  second row\r\none\r\ntwo\r\nthree\r\n  more\r\n" + sevenEmptyLines;
-
-    // Exactly 66 still fits on the page.
-    t.pageLineCount = 50;
-    printProblem(t);
-    EXPECT_EQ(t.pageLineCount, 66);
-    printProblem(t);
-    EXPECT_EQ(t.pageLineCount, 16);
-    ASSERT_EQ(h.paper.jobs.size(), 2u);
-    EXPECT_EQ(h.paper.jobs[0], body);
-    EXPECT_EQ(h.paper.jobs[1], pageEject + body);
-
-    // A problem longer than a page gets one new page, not an endless run of them.
-    t.problems.printLines[4] = 60;
-    printProblem(t);
-    EXPECT_EQ(t.pageLineCount, 67);
-    EXPECT_EQ(h.paper.jobs.back(), pageEject + body);
 }
 
 TEST_F(PrintProblem, PrinterFailureReachesTheCallerAfterScoring) {
