@@ -109,3 +109,101 @@ TEST_F(PosixFiles, ReadingTakesOnlyRegularFilesAndStopsPastTheLimit) {
     EXPECT_EQ(files.readFile("BIG.ZOR", 200000).size(), 200000u);
     EXPECT_EQ(files.readFile("BIG.ZOR", std::string::npos).size(), 200000u);
 }
+
+namespace {
+
+mode_t modeOf(const std::string& name) {
+    struct stat st {};
+    return ::stat(name.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+uid_t ownerOf(const std::string& name) {
+    struct stat st {};
+    return ::stat(name.c_str(), &st) == 0 ? st.st_uid : static_cast<uid_t>(-1);
+}
+
+mode_t usualMode() {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+void writeWhole(PosixFileSystem& files, const std::string& name, std::string_view bytes) {
+    auto w = files.createFile(name);
+    w->write(bytes);
+    w->commit();
+}
+
+}  // namespace
+
+TEST_F(PosixFiles, AReadOnlyFileIsNotReplacedAndAnOwnFileKeepsItsMode) {
+    // Root included: a file without any write bit is read-only to the tutor.
+    for (mode_t mode : {0444, 0400}) {
+        std::ofstream("MARY.ZOR") << "old";
+        fs::permissions("MARY.ZOR", static_cast<fs::perms>(mode));
+        EXPECT_EQ(errorOf([&] { files.createFile("MARY.ZOR"); }), err::permissionDenied);
+        EXPECT_EQ(slurp("MARY.ZOR"), "old");
+        EXPECT_EQ(modeOf("MARY.ZOR"), mode);
+        EXPECT_EQ(entries(), 1u);
+        fs::remove("MARY.ZOR");
+    }
+    std::ofstream("MARY.ZOR") << "old";
+    fs::permissions("MARY.ZOR", static_cast<fs::perms>(0640));
+    writeWhole(files, "MARY.ZOR", "new");
+    EXPECT_EQ(slurp("MARY.ZOR"), "new");
+    EXPECT_EQ(modeOf("MARY.ZOR"), 0640u);
+    writeWhole(files, "NEW.ZOR", "new");
+    EXPECT_EQ(modeOf("NEW.ZOR"), usualMode());
+}
+
+// Files of root in a folder every user may write: the unprivileged run below may not
+// replace the 0400 one, and replaces the one everybody may write as a file of its own.
+TEST_F(PosixFiles, AnotherUsersFileInASharedFolder) {
+    const char* shared = std::getenv("MERIDOX_SHARED_FOLDER");
+    if (geteuid() == 0) {
+        fs::create_directory("shared");
+        fs::permissions("shared", fs::perms::all);
+        std::ofstream("shared/OTHER.ZOR") << "other's";
+        fs::permissions("shared/OTHER.ZOR", fs::perms::owner_read);
+        std::ofstream("shared/OPEN.ZOR") << "open";
+        fs::permissions("shared/OPEN.ZOR", static_cast<fs::perms>(0666));
+        fs::permissions(dir_, static_cast<fs::perms>(0755));
+        ::setenv("MERIDOX_SHARED_FOLDER", (dir_ / "shared").c_str(), 1);
+        auto child = testsupport::runTestAsNobody("PosixFiles.AnotherUsersFileInASharedFolder");
+        ::unsetenv("MERIDOX_SHARED_FOLDER");
+        EXPECT_EQ(child.status, 0) << child.output;
+        EXPECT_NE(child.output.find("[  PASSED  ] 1 test"), std::string::npos) << child.output;
+        EXPECT_EQ(slurp("shared/OTHER.ZOR"), "other's");
+        EXPECT_EQ(ownerOf("shared/OTHER.ZOR"), 0u);
+        EXPECT_EQ(slurp("shared/OPEN.ZOR"), "replaced");
+        EXPECT_EQ(ownerOf("shared/OPEN.ZOR"), 65534u);
+        EXPECT_EQ(std::distance(fs::directory_iterator("shared"), {}), 2);
+        return;
+    }
+    ASSERT_NE(shared, nullptr) << "run by the suite as root, which prepares the folder";
+    fs::current_path(shared);
+    EXPECT_EQ(errorOf([&] { files.createFile("OTHER.ZOR"); }), err::permissionDenied);
+    writeWhole(files, "OPEN.ZOR", "replaced");
+    // Not the student's own file before: the new one has the usual mode, not 0666.
+    EXPECT_EQ(modeOf("OPEN.ZOR"), usualMode());
+}
+
+TEST_F(PosixFiles, NothingIsLeftBehindAndNoLegalNameIsTooLong) {
+    for (bool anonymous : {true, false}) {
+        SCOPED_TRACE(anonymous);
+        PosixFileSystem disk(anonymous);
+        {
+            auto w = disk.createFile("S.ZOR");
+            w->write(std::string(100000, 'x'));
+            // An unnamed file shows nowhere; a hidden temporary one only until the end.
+            EXPECT_EQ(entries(), anonymous ? 0u : 1u);
+        }
+        EXPECT_EQ(entries(), 0u);
+        // The longest name the system takes is saved: the temporary name does not grow with it.
+        const std::string longest = std::string(251, 'N') + ".ZOR";
+        writeWhole(disk, longest, "whole");
+        EXPECT_EQ(slurp(longest), "whole");
+        EXPECT_EQ(entries(), 1u);
+        fs::remove(longest);
+    }
+}

@@ -336,3 +336,35 @@ TEST_F(ScoreFiles, FailedSaveKeepsTheOldFile) {
 
 }  // namespace
 }  // namespace tutor::testing
+
+namespace tutor::testing {
+namespace {
+
+TEST_F(ScoreFiles, LoadingAsksBeforeItReplacesResultsNotYetSaved) {
+    fillCells(t);
+    ASSERT_EQ(save("KEPT"), 0);
+    // Saved: a load goes through without a question.
+    EXPECT_EQ(load(t, "KEPT"), 0);
+    EXPECT_TRUE(sheetShown);
+
+    // One more right answer, not saved: RETURN at the question keeps everything.
+    t.scores.rightCount[2][1] += 1;
+    const auto before = ScoreState::of(t);
+    keys.line("KEPT");
+    keys.enter();
+    EXPECT_EQ(run(loadScores), 0);
+    EXPECT_EQ(keys.pending(), 0u);
+    EXPECT_TRUE(ScoreState::of(t) == before);
+    EXPECT_EQ(row(5), " The results of Ann Lee are not saved yet and would be lost.");
+    EXPECT_EQ(row(6), " LOAD KEPT.ZOR anyway?   1 for YES   ENTER for NO");
+
+    // "1" loads.
+    keys.line("KEPT");
+    keys.type("1");
+    for (int i = 0; i < 6; ++i) keys.enter();
+    EXPECT_EQ(run(loadScores), 0);
+    EXPECT_EQ(t.scores.rightCount[2][1], before.right[2][1] - 1);
+}
+
+}  // namespace
+}  // namespace tutor::testing
