@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/errors.hpp"
+#include "common/keys.hpp"
 #include "common/values.hpp"
 
 namespace common {
@@ -139,7 +140,10 @@ Console::~Console() = default;
 
 std::string Console::pollKey() {
     terminal_.show(screen_);
-    return terminal_.pollKey();
+    std::string key = terminal_.pollKey();
+    if (key == keys::hangUp) throw HangUp{};
+    if (keys::isQuitRequest(key)) throw QuitRequest{};
+    return key;
 }
 
 std::string Console::waitKey() {
@@ -166,13 +170,21 @@ std::string Console::inputLine(std::string_view prompt) {
                 line.pop_back();
                 auto [r, col] = cells.back();
                 cells.pop_back();
+                if (r < screen_.viewportTop()) continue;  // scrolled out of sight
                 screen_.moveCursor(r, col);
                 screen_.writeChar(' ');
                 screen_.moveCursor(r, col);
                 continue;
             }
             if (c < 32 || c == 127 || line.size() >= maxLineLength) continue;
-            if (screen_.cursorColumn() > Screen::columns) screen_.lineEnd();
+            if (screen_.cursorColumn() > Screen::columns) {
+                // The wrap to the next row; on the viewport's last row it scrolls, and the
+                // characters typed so far move up with it.
+                const bool scrolls = screen_.cursorRow() == screen_.viewportBottom();
+                screen_.lineEnd();
+                if (scrolls)
+                    for (auto& cell : cells) --cell.first;
+            }
             cells.emplace_back(screen_.cursorRow(), screen_.cursorColumn());
             screen_.writeChar(c);
             line += static_cast<char>(c);
@@ -318,6 +330,12 @@ void Console::closeFile(int number) {
     if (ch->writer) ch->writer->commit();
 }
 
+bool Console::closeNewFile(int number) {
+    if (!isOpen(number) || !channels_[number]->writer) raiseError(err::badFileNumber, "channel not open for output");
+    auto ch = std::move(channels_[number]);
+    return ch->writer->commitIfAbsent();
+}
+
 void Console::abandonFile(int number) {
     if (isOpen(number)) channels_[number].reset();
 }
@@ -326,13 +344,26 @@ void Console::closeAll() {
     for (int c = 1; c < static_cast<int>(channels_.size()); ++c) closeFile(c);
 }
 
-void Console::listFiles(std::string_view pattern, std::string_view noneText) {
-    print(files_.currentDirectory());
+namespace {
+std::vector<DirectoryEntry> matchingEntries(FileSystem& files, std::string_view pattern) {
     std::vector<DirectoryEntry> matches;
-    for (auto& e : files_.listDirectory()) {
+    for (auto& e : files.listDirectory()) {
         if (e.name.empty() || e.name[0] == '.') continue;
         if (matchesPattern(pattern, e.name)) matches.push_back(std::move(e));
     }
+    return matches;
+}
+}  // namespace
+
+std::vector<std::string> Console::fileNames(std::string_view pattern) {
+    std::vector<std::string> names;
+    for (auto& e : matchingEntries(files_, pattern)) names.push_back(std::move(e.name));
+    return names;
+}
+
+void Console::listFiles(std::string_view pattern, std::string_view noneText) {
+    print(files_.currentDirectory());
+    std::vector<DirectoryEntry> matches = matchingEntries(files_, pattern);
     if (matches.empty()) {
         if (noneText.empty()) raiseError(err::fileNotFound, std::string(pattern));
         print(noneText);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/console/devices.hpp"
 #include "common/console/print_rules.hpp"
@@ -16,6 +17,16 @@ namespace common {
 
 // Thrown by endProgram; the program's main returns when it arrives.
 struct ProgramEnd {};
+
+// Thrown by the key reads when the student pressed Ctrl-C or Ctrl-\ (or the program got
+// SIGINT or SIGQUIT): the program abandons what it was doing and asks whether to quit.
+// Not a std::exception, so no error trap takes it for a failure.
+struct QuitRequest {};
+
+// Thrown by the key reads once the terminal is gone or the program was told to end
+// (SIGHUP, SIGTERM); every later read throws it again. The program saves what would be
+// lost and ends.
+struct HangUp {};
 
 class Console {
 public:
@@ -53,11 +64,12 @@ public:
     }
     void tab(int column) { tabTo(*display_, column); }
 
-    // The next key text, or the empty text; never waits.
+    // The next key text, or the empty text; never waits. Throws QuitRequest or HangUp.
     std::string pollKey();
-    // Waits for a key without spinning and returns its text.
+    // Waits for a key without spinning and returns its text. Throws QuitRequest or HangUp.
     std::string waitKey();
-    // The prompt and "? ", one typed line, read as one text item.
+    // The prompt and "? ", one typed line, read as one text item. Backspace takes back the
+    // last character shown, also after the line wrapped or the viewport scrolled.
     std::string inputLine(std::string_view prompt);
 
     // Ends the current print job (the end of a print operation, or the error trap).
@@ -73,6 +85,9 @@ public:
     double readNumberItem(int channel);
     // Closing a channel that is not open does nothing.
     void closeFile(int channel);
+    // Closes an output channel, putting its file in place only when no file of that name
+    // exists; false (the new file dropped) when one does.
+    bool closeNewFile(int channel);
     // Drops a channel; a file being written is abandoned and the old one kept.
     void abandonFile(int channel);
     void closeAll();
@@ -81,6 +96,9 @@ public:
     // Prints the current directory, the matching entries and the free space at the cursor.
     // When nothing matches: 53, or, when `noneText` is given, that text on a row of its own.
     void listFiles(std::string_view pattern, std::string_view noneText = {});
+    // The names of the current directory's entries that match a pattern such as "*.ZOR"
+    // ("*" any run, "?" any one character), hidden ones left out.
+    std::vector<std::string> fileNames(std::string_view pattern);
 
     std::string dateText();
     std::string timeText();

@@ -50,6 +50,9 @@ public:
     virtual void write(std::string_view bytes) = 0;
     // Puts the complete file in place of any old one. Raises the file error numbers.
     virtual void commit() = 0;
+    // Puts the complete file in place only when no file of that name exists, checked and
+    // done in one step; false (and nothing written) when one does.
+    virtual bool commitIfAbsent() = 0;
 };
 
 // The current directory's files.

@@ -59,6 +59,11 @@ public:
         if (fs_.failCommitWith != 0) raiseError(fs_.failCommitWith, name_);
         fs_.files[name_] = content_;
     }
+    bool commitIfAbsent() override {
+        if (fs_.files.count(name_)) return false;
+        commit();
+        return true;
+    }
 
 private:
     MemoryFileSystem& fs_;

@@ -116,6 +116,21 @@ public:
         if (::close(fd) != 0 && errno != EINTR) raiseFileError(errno, name_);
         syncCurrentDirectory();
     }
+    bool commitIfAbsent() override {
+        flush();
+        if (::fsync(fd_.get()) != 0) raiseFileError(errno, name_);
+        int fd = fd_.release();
+        if (::close(fd) != 0) raiseFileError(errno, name_);
+        // A hard link never replaces a file; the temporary name goes either way.
+        if (::link(temp_.c_str(), name_.c_str()) != 0) {
+            const int e = errno;
+            if (e == EEXIST) return false;  // the destructor removes the temporary file
+            raiseFileError(e, name_);
+        }
+        ::unlink(temp_.c_str());
+        committed_ = true;
+        return true;
+    }
 
 private:
     // Gives the unnamed file a temporary name beside the target.

@@ -81,6 +81,34 @@ TEST(InputLine, EchoBackspaceAndLimit) {
     EXPECT_EQ(w.row(11), "2");
 }
 
+// The name typed at the bottom of the viewport wraps and scrolls; Backspace still takes
+// back exactly the characters shown, and the text returned is the one on the screen.
+TEST(InputLine, BackspaceAfterTheLineWrappedAndScrolled) {
+    HeadlessConsole h;
+    h.console.moveCursor(24, 1);
+    const std::string prompt = "TYPE the name and extension carefully - PRESS ENTER TO LEAVE ";
+    h.keys.type("ABCDEFGHIJKLMNOPQRSTU");
+    for (int i = 0; i < 6; ++i) h.keys.key("\b");
+    h.keys.enter();
+    EXPECT_EQ(h.console.inputLine(prompt), "ABCDEFGHIJKLMNO");
+    // The wrap scrolled the prompt up to row 23; the four characters on row 24 and two on
+    // row 23 were erased.
+    EXPECT_EQ(h.row(23), prompt + "? ABCDEFGHIJKLMNO");
+    EXPECT_EQ(h.row(24), "");
+
+    // Backspace over characters scrolled out of the viewport leaves the rows above it alone.
+    HeadlessConsole v;
+    v.console.setViewport(5, 6);
+    v.console.printAt(4, 1, "ABOVE", common::Ending::None);
+    v.console.moveCursor(6, 1);
+    v.keys.type(std::string(170, 'x'));
+    for (int i = 0; i < 170; ++i) v.keys.key("\b");
+    v.keys.type("ok");
+    v.keys.enter();
+    EXPECT_EQ(v.console.inputLine(""), "ok");
+    EXPECT_EQ(v.row(4), "ABOVE");
+}
+
 TEST(InputLine, WaitingWithoutKeysEndsTheScript) {
     HeadlessConsole h;
     EXPECT_THROW(h.console.inputLine(""), KeysExhausted);
