@@ -109,3 +109,89 @@ std::string toUtf8(std::string_view bytes, Controls controls) {
 }
 
 }  // namespace common::cp437
+
+namespace common::cp437 {
+
+namespace {
+
+enum class Line : std::uint8_t { None, Horizontal, Vertical, Corner };
+
+struct BoxPiece {
+    std::uint8_t code;
+    char acs;
+    Line line;
+};
+
+// The box-drawing codes 179 to 218, by the VT100 line-drawing piece that draws them.
+constexpr std::array<BoxPiece, 40> boxPieces = {{
+    {179, 'x', Line::Vertical},   {180, 'u', Line::Corner},     {181, 'u', Line::Corner},
+    {182, 'u', Line::Corner},     {183, 'k', Line::Corner},     {184, 'k', Line::Corner},
+    {185, 'u', Line::Corner},     {186, 'x', Line::Vertical},   {187, 'k', Line::Corner},
+    {188, 'j', Line::Corner},     {189, 'j', Line::Corner},     {190, 'j', Line::Corner},
+    {191, 'k', Line::Corner},     {192, 'm', Line::Corner},     {193, 'v', Line::Corner},
+    {194, 'w', Line::Corner},     {195, 't', Line::Corner},     {196, 'q', Line::Horizontal},
+    {197, 'n', Line::Corner},     {198, 't', Line::Corner},     {199, 't', Line::Corner},
+    {200, 'm', Line::Corner},     {201, 'l', Line::Corner},     {202, 'v', Line::Corner},
+    {203, 'w', Line::Corner},     {204, 't', Line::Corner},     {205, 'q', Line::Horizontal},
+    {206, 'n', Line::Corner},     {207, 'v', Line::Corner},     {208, 'v', Line::Corner},
+    {209, 'w', Line::Corner},     {210, 'w', Line::Corner},     {211, 'm', Line::Corner},
+    {212, 'm', Line::Corner},     {213, 'l', Line::Corner},     {214, 'l', Line::Corner},
+    {215, 'n', Line::Corner},     {216, 'n', Line::Corner},     {217, 'j', Line::Corner},
+    {218, 'l', Line::Corner},
+}};
+
+const BoxPiece* boxPiece(std::uint8_t code) {
+    if (code < 179 || code > 218) return nullptr;
+    return &boxPieces[code - 179];
+}
+
+}  // namespace
+
+char lineDrawingOf(std::uint8_t code) {
+    if (const BoxPiece* p = boxPiece(code)) return p->acs;
+    switch (code) {
+    case 176: case 177: return 'a';  // light and medium shade: checker board
+    case 178: case 219: return '0';  // dark shade and full block
+    case 4: return '`';              // diamond
+    case 24: return '-';             // arrows
+    case 25: return '.';
+    case 26: return '+';
+    case 27: return ',';
+    case 156: return '}';  // pound sign
+    case 227: return '{';  // pi
+    case 241: return 'g';  // plus-minus
+    case 242: return 'z';  // greater or equal
+    case 243: return 'y';  // less or equal
+    case 248: return 'f';  // degree
+    case 249: case 250: return '~';  // bullets
+    default: return 0;
+    }
+}
+
+char asciiStandIn(std::uint8_t code) {
+    if (code >= 32 && code < 127) return static_cast<char>(code);
+    if (const BoxPiece* p = boxPiece(code)) {
+        switch (p->line) {
+        case Line::Horizontal: return '-';
+        case Line::Vertical: return '|';
+        default: return '+';
+        }
+    }
+    switch (code) {
+    case 0: case 255: return ' ';
+    case 15: return '*';
+    case 24: case 30: return '^';
+    case 25: case 31: return 'v';
+    case 26: case 16: return '>';
+    case 27: case 17: return '<';
+    case 176: case 177: case 178: case 219: return '#';
+    case 248: return 'o';
+    case 253: return '2';
+    case 249: case 250: case 7: return '.';
+    case 241: return '+';
+    case 246: return '/';
+    default: return '?';
+    }
+}
+
+}  // namespace common::cp437

@@ -34,3 +34,17 @@ void appendUtf8(std::string& out, char32_t c);
 std::string toUtf8(std::string_view bytes, Controls controls);
 
 }  // namespace common::cp437
+
+namespace common::cp437 {
+
+// For terminals whose character set is not Unicode: the character of the VT100
+// line-drawing set (as the terminfo acsc capability names it: 'q' a horizontal line,
+// 'l' an upper left corner, ...) that draws a code, or 0 when none does. Double lines are
+// drawn single.
+char lineDrawingOf(std::uint8_t code);
+
+// A printable ASCII character that stands in for a code where neither the character set
+// nor the line-drawing set has it: + - | for boxes, ^ and v for the arrows, * for the sun.
+char asciiStandIn(std::uint8_t code);
+
+}  // namespace common::cp437

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "common/devices/cp437.hpp"
+#include "common/console/cp437.hpp"
 #include "common/keys.hpp"
 
 namespace common {

@@ -226,7 +226,10 @@ TEST_F(KeyEcho, SmallWindowAsksForMoreRoomAndComesBackWhole) {
     auto before = pane->rows();
     pane->resize(70, 20);
     EXPECT_TRUE(pane->waitForText("too small"));
-    EXPECT_TRUE(pane->waitForText("80 columns wide and 25 rows high"));
+    EXPECT_TRUE(pane->waitForText("80 columns wide and 24 rows high"));
+    // Keys typed at the notice drive nothing: they are read and dropped.
+    pane->send("xyz\r");
+    EXPECT_TRUE(waitUntil([&] { return unreadInput(pid()) == 0; }));
     pane->resize(80, 25);
     ASSERT_TRUE(pane->waitForText("READY"));
     EXPECT_EQ(pane->rows(), before);
@@ -261,9 +264,26 @@ TEST_P(KeyEchoEnding, LeavesTheTerminalAsFound) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, KeyEchoEnding,
                          ::testing::Values(Ending{"normal", 0}, Ending{"SIGTERM", SIGTERM}, Ending{"SIGHUP", SIGHUP},
-                                           Ending{"SIGINT", SIGINT}, Ending{"SIGSEGV", SIGSEGV},
+                                           Ending{"SIGSEGV", SIGSEGV},
                                            Ending{"SIGABRT", SIGABRT}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Ctrl-C, Ctrl-\ and SIGINT ask the program to quit; it decides, and here it stays.
+TEST_F(KeyEcho, InterruptsAreQuitRequestsNotAnEnd) {
+    ASSERT_TRUE(start());
+    EXPECT_EQ(key("\x03"), "QUIT REQUEST");
+    EXPECT_EQ(key("a"), "KEY 97");
+    EXPECT_EQ(key("\x1c"), "QUIT REQUEST");
+    int before = count();
+    ASSERT_EQ(::kill(pid(), SIGINT), 0);
+    EXPECT_TRUE(waitUntil([&] { return count() > before; }));
+    EXPECT_EQ(pane->row(20), "QUIT REQUEST");
+    ASSERT_EQ(::kill(pid(), SIGQUIT), 0);
+    EXPECT_TRUE(waitUntil([&] { return count() > before + 1; }));
+    pane->send("\x11");
+    EXPECT_EQ(endStatus(), 0);
+    expectTerminalAsFound();
+}
 
 TEST_F(KeyEcho, StartsAnotherProgramWithoutArgumentsAfterGivingTheTerminalBack) {
     // A copy of the program beside a probe that records the terminal it finds.

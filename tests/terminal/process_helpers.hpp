@@ -42,6 +42,14 @@ bool exists(const std::string& path);
 bool waitUntil(const std::function<bool()>& done,
                std::chrono::milliseconds limit = std::chrono::milliseconds(3000));
 
+// Bytes typed on the terminal of process `pid` (its standard input) that it has not read
+// yet; -1 when that cannot be seen.
+int unreadInput(int pid);
+
+// CPU time (user and system) that process `pid` has used so far, in clock ticks; -1 when
+// it cannot be read.
+long cpuTicks(int pid);
+
 // Quotes a text for sh.
 std::string shellQuote(const std::string& s);
 

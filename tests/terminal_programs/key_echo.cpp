@@ -4,7 +4,8 @@
 //
 // Keys: the arrows (and H, P) move the bar; Ctrl-P prints a short job; Ctrl-R starts the
 // program named by KEY_ECHO_START (default: this one) in its place; Ctrl-Q ends. Every key
-// is also shown as its character codes on row 20 and counted on row 21.
+// is also shown as its character codes on row 20 and counted on row 21; Ctrl-C, Ctrl-\ and
+// SIGINT show "QUIT REQUEST" there. SIGHUP and SIGTERM end it as the signal would.
 // Environment: KEY_ECHO_PID_FILE receives the process id; KEY_ECHO_GENERATION counts the
 // starts through Ctrl-R.
 #include <unistd.h>
@@ -69,7 +70,16 @@ int main() {
 
     int count = 0;
     for (;;) {
-        std::string key = console.waitKey();
+        std::string key;
+        try {
+            key = console.waitKey();
+        } catch (const common::QuitRequest&) {
+            status(console, 20, "QUIT REQUEST");
+            status(console, 21, "COUNT " + std::to_string(++count));
+            continue;
+        } catch (const common::HangUp&) {
+            terminal.endAfterHangUp();
+        }
         ++count;
         std::string codes = "KEY";
         for (char ch : key) codes += " " + std::to_string(static_cast<unsigned char>(ch));
