@@ -153,16 +153,30 @@ void runLauncher(Console& console, TutorStarter startTutor) {
     console.clearScreen();
     Launcher l(console, std::move(startTutor));
     bool filled = false;
+    bool quitAsked = false;
     for (;;) {
-        // The error trap: any failure ends up here and the menu is drawn afresh.
+        // The error trap: any failure ends up here and the menu is drawn afresh. Ctrl-C
+        // anywhere (the report and the confirmation included) asks the quit confirmation.
         try {
+            if (quitAsked) {
+                quitAsked = false;
+                console.setViewport(1, 24);
+                quitConfirmation(console);
+                continue;
+            }
             if (!filled) {
                 l.docLines = docLines();
                 filled = true;
             }
             menuPass(l);
+        } catch (const common::QuitRequest&) {
+            quitAsked = true;
         } catch (const std::exception& e) {
-            launcherErrorTrap(console, common::errorNumberOf(e));
+            try {
+                launcherErrorTrap(console, common::errorNumberOf(e));
+            } catch (const common::QuitRequest&) {
+                quitAsked = true;
+            }
         }
     }
 }

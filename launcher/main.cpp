@@ -12,7 +12,11 @@ int main() {
         common::Console& console = devices.console;
         // The tutor's program file is looked for next to the launcher's own, so an
         // installed pair works from any directory.
-        launcher::runLauncher(console, [&console] { common::startProgram(console, "VENTRIK"); });
+        try {
+            launcher::runLauncher(console, [&console] { common::startProgram(console, "VENTRIK"); });
+        } catch (const common::HangUp&) {
+            devices.terminal.endAfterHangUp();  // the launcher has nothing to keep
+        }
     } catch (const common::ProgramEnd&) {
         return 0;
     } catch (const std::exception& e) {

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "common/devices/real_devices.hpp"
+#include "tutor/records/records.hpp"
 #include "tutor/shell/shell.hpp"
 #include "tutor/state.hpp"
 
@@ -10,7 +11,14 @@ int main() {
     try {
         common::RealDevices devices;
         tutor::Tutor tutor(devices.console);
-        tutor::startTutor(tutor);
+        try {
+            tutor::startTutor(tutor);
+        } catch (const common::HangUp&) {
+            // The window was closed or the program told to end: results not yet on disk
+            // go to a new score file first.
+            tutor::saveAfterHangUp(tutor);
+            devices.terminal.endAfterHangUp();
+        }
     } catch (const common::ProgramEnd&) {
         return 0;
     } catch (const std::exception& e) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "common/console/console.hpp"
 #include "common/values.hpp"
@@ -98,6 +99,11 @@ struct Tutor {
     decltype(ScoreTable::rightCount) keptRight{}, keptWrong{};
     // The key text of the last RETURN-or-1 wait.
     std::string key;
+    // The score file saved or loaded last; empty before the first.
+    std::string scoreFileName;
+    // Rows shown above the title box of the parameter screens (the name entry at start-up
+    // tells of scores kept when an earlier session was cut off).
+    std::vector<std::string> frameNotice;
 };
 
 // Steps 3 to 9 and 11 of the start-up: every table and default, showing nothing.

@@ -40,17 +40,17 @@ std::string nameItem(const std::string& name) {
     return '"' + quoted + '"';
 }
 
-// Whether any right or wrong count differs from the last save or load.
+}  // namespace
+
 bool hasUnsavedResults(const Tutor& t) {
     return t.scores.rightCount != t.keptRight || t.scores.wrongCount != t.keptWrong;
 }
 
-void keepResults(Tutor& t) {
+void keepResults(Tutor& t, const std::string& fileName) {
     t.keptRight = t.scores.rightCount;
     t.keptWrong = t.scores.wrongCount;
+    t.scoreFileName = fileName;
 }
-
-}  // namespace
 
 void loadScores(Tutor& t) {
     auto& c = t.console;
@@ -79,7 +79,7 @@ void loadScores(Tutor& t) {
     t.scores.scoreDate = std::move(in.scoreDate);
     t.scores.scoreTime = std::move(in.scoreTime);
     t.categories.typeCount = in.typeCount;
-    keepResults(t);
+    keepResults(t, name);
     t.counters.currentCategory = categoryCount + 1;
     t.counters.currentType = in.typeCount[categoryCount] + 1;
     // The first name and the last name from either side of the first blank; the name used
@@ -94,7 +94,6 @@ void loadScores(Tutor& t) {
 
 void saveScores(Tutor& t) {
     auto& c = t.console;
-    auto& n = t.counters;
     c.clearScreen();
     c.listFiles("*.*", " There are no files in this directory yet.");
     std::string name = c.inputLine("TYPE the name and extension carefully - PRESS ENTER TO LEAVE ");
@@ -104,7 +103,17 @@ void saveScores(Tutor& t) {
     name = withExtension(name, scoreExtension);
 
     c.openFile(name, "O", scoreChannel);
-    auto& file = c.channel(scoreChannel);
+    writeScores(t);
+    c.closeFile(scoreChannel);
+    keepResults(t, name);
+    c.print(" The scores are saved in the file " + name);
+    c.print(t.messages(2));
+    waitReturnOrOne(t);
+}
+
+void writeScores(Tutor& t) {
+    auto& n = t.counters;
+    auto& file = t.console.channel(scoreChannel);
     common::printText(file, nameItem(t.settings.fullName), Ending::LineEnd);
     common::printText(file, t.scores.scoreDate, Ending::LineEnd);
     common::printText(file, t.scores.scoreTime, Ending::LineEnd);
@@ -119,11 +128,6 @@ void saveScores(Tutor& t) {
             common::printNumber(file, t.scores.percentRight[k][i], Ending::LineEnd);
         }
     }
-    c.closeFile(scoreChannel);
-    keepResults(t);
-    c.print(" The scores are saved in the file " + name);
-    c.print(t.messages(2));
-    waitReturnOrOne(t);
 }
 
 }  // namespace tutor

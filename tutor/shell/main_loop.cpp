@@ -4,6 +4,8 @@
 
 #include <array>
 #include <exception>
+#include <functional>
+#include <utility>
 
 #include "common/errors.hpp"
 #include "tutor/records/records.hpp"
@@ -81,10 +83,11 @@ void workSection(Tutor& t) { runChosen(t, 5, workAction); }
 const std::array<Action, 5> sections = {fileSection, parametersSection, conceptsSection, exampleSection,
                                         workSection};
 
-// ESC on the main menu. Returns when the student does not quit; the quit rows take the
-// colours in force (reverse once the bar has moved).
+// ESC on the main menu, or Ctrl-C anywhere. Returns when the student does not quit; the
+// quit rows take the colours in force (reverse once the bar has moved).
 void quitPath(Tutor& t) {
     auto& c = t.console;
+    c.setViewport(1, 24);  // Ctrl-C may come while a key concept has the viewport narrowed
     clearMessageArea(t);
     c.printAt(21, 3, " ARE YOU SURE YOU WISH TO QUIT - 1 FOR YES   ENTER FOR NO");
     if (waitReturnOrOne(t) != "1") return;
@@ -183,18 +186,54 @@ void runSection(Tutor& t, int section) {
     sections[static_cast<size_t>(section - 1)](t);
 }
 
+Outcome runGuarded(Tutor& t, const std::function<void()>& step) {
+    std::exception_ptr failure;
+    bool quit = false;
+    try {
+        step();
+        return Outcome::done;
+    } catch (const common::QuitRequest&) {
+        quit = true;
+    } catch (const std::exception&) {
+        failure = std::current_exception();
+    }
+    Outcome outcome = quit ? Outcome::stayed : Outcome::failed;
+    // The report and the quit question can each be interrupted in turn.
+    while (quit || failure) {
+        try {
+            if (failure) {
+                std::exception_ptr f = std::exchange(failure, nullptr);
+                try {
+                    std::rethrow_exception(f);
+                } catch (const std::exception& e) {
+                    reportFailure(t, e);
+                }
+            } else {
+                quit = false;
+                // What the interrupted screen had open is dropped, as after a failure.
+                t.console.abandonFile(1);
+                quitPath(t);
+            }
+        } catch (const common::QuitRequest&) {
+            quit = true;
+        } catch (const std::exception&) {
+            failure = std::current_exception();
+            outcome = Outcome::failed;
+        }
+    }
+    return outcome;
+}
+
 void runMainLoop(Tutor& t) {
     PassState pass;
     for (;;) {
-        try {
-            mainMenuPass(t, pass);
+        if (runGuarded(t, [&] { mainMenuPass(t, pass); }) == Outcome::done) {
             pass.withSummary = true;
-        } catch (const std::exception& e) {
+        } else {
             // A summary that cannot be drawn (a range beyond single precision) would fail
             // on every pass; the next menu goes without it so the settings can be changed.
             pass.withSummary = !pass.inSummary;
             pass.inSummary = false;
-            reportFailure(t, e);
         }
     }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 
 #include "common/menu/menu.hpp"
 #include "tutor/state.hpp"
@@ -25,5 +26,16 @@ void runSection(Tutor& t, int section);
 // failure inside the report itself is dropped once the screen is back in order, so that
 // nothing escapes.
 void reportFailure(Tutor& t, const std::exception& failure);
+
+enum class Outcome {
+    done,    // the step ran to its end
+    failed,  // a failure was reported
+    stayed,  // Ctrl-C led to the quit question, and the student stayed
+};
+
+// Runs one step of the tutor under its error trap and its quit question: a failure is
+// reported, Ctrl-C (anywhere, the report and the question included) drops what was going
+// on and asks whether to quit. Ending the program or a hang-up passes through.
+Outcome runGuarded(Tutor& t, const std::function<void()>& step);
 
 }  // namespace tutor

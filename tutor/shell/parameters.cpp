@@ -15,6 +15,8 @@ void drawParameterFrame(Tutor& t) {
     t.console.clearScreen();
     common::drawTitleBox(t.console, 6, 22);
     clearMessageArea(t);
+    for (size_t i = 0; i < t.frameNotice.size() && i < 4; ++i)
+        t.console.printAt(static_cast<int>(i) + 1, 1, t.frameNotice[i], common::Ending::None);
 }
 
 }  // namespace
