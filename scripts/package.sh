@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Debian package build-release/meridox_<version>_amd64.deb.
-# Install it with: sudo dpkg -i build-release/meridox_*_amd64.deb
+# Install it with: sudo apt install ./build-release/meridox_*_amd64.deb
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh build package
