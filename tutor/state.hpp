@@ -106,7 +106,8 @@ struct Tutor {
     std::vector<std::string> frameNotice;
 };
 
-// Steps 3 to 9 and 11 of the start-up: every table and default, showing nothing.
+// The tables and defaults of a new run: the type count, the standard messages, the
+// starting number settings, the rules and blank rows, and the menus. Shows nothing.
 void fillTables(Tutor& t);
 
 // Rebuilds the study prompt from the current prompt name.

@@ -80,7 +80,7 @@ void drawOperands(Operands& operands, const NumberSettings& settings, common::Ra
         d.drawSign();
         bool restart = false;
         for (;;) {
-            B = store(d.scaled());  // the sign drawn last: step 2's, or F's after a go-back
+            B = store(d.scaled());  // with the sign drawn last: after A's, or after F's on a go-back
             d.drawSign();
             if (B >= A) {  // back to A
                 restart = true;

@@ -67,10 +67,11 @@ void expectDrawn(const Operands& op, const Drawn& d) {
     EXPECT_EQ(op.K3, d.K3);
 }
 
-// The first generations of a run, traced step by step, outside the program, from the values
-// of the random source. The comment names the go-backs each one takes: 4 (B >= A), 9 (F = B), 12 (I < A),
-// 16 (M1 > M2), 20a (K2 = K1) and 20b (K3 = K1 or K2). A sign drawn too often or too rarely
-// on any of these paths shifts every later value.
+// The first generations of a run, traced outside the program from the values
+// of the random source. The comment after each call names the go-backs it takes, in order:
+// B>=A (back to A), F=B (back to B), I<A (back to A), M1>M2 (both drawn again), K2=K1 and
+// K3=K1|K2 (names drawn again); "I<A x5" is that go-back five times. A sign drawn too
+// often or too rarely on any of these paths shifts every later value.
 TEST(DrawOperands, FirstGenerationsOfARun) {
     struct Run {
         NumberSettings settings;
@@ -79,21 +80,21 @@ TEST(DrawOperands, FirstGenerationsOfARun) {
     const Run runs[] = {
         {{.numberSeed = 10, .signMode = 0, .powerOfTen = 0},
          {
-             {9, 6, 6, 3, 4, 8, 1, 48, 81, 10, 19, 9, 5, 11, 16138896},   // 16
-             {10, 6, 10, 10, 3, 7, 10, 18, 53, 4, 21, 8, 1, 7, 9649983},  // 12 9 4
-             {3, 2, 8, 3, 1, 3, 4, 8, 95, 5, 14, 5, 4, 7, 10622979},      // 16 16 20a
-             {4, 2, 6, 1, 5, 10, 3, 16, 38, 7, 20, 7, 2, 8, 11651530},    // 20a 20b
+             {9, 6, 6, 3, 4, 8, 1, 48, 81, 10, 19, 9, 5, 11, 16138896},   // M1>M2
+             {10, 6, 10, 10, 3, 7, 10, 18, 53, 4, 21, 8, 1, 7, 9649983},  // I<A F=B B>=A
+             {3, 2, 8, 3, 1, 3, 4, 8, 95, 5, 14, 5, 4, 7, 10622979},      // M1>M2 M1>M2 K2=K1
+             {4, 2, 6, 1, 5, 10, 3, 16, 38, 7, 20, 7, 2, 8, 11651530},    // K2=K1 K3=K1|K2
          }},
         {{.numberSeed = 10, .signMode = 1, .powerOfTen = 0},
          {
-             {8, -3, 9, 10, 3, 10, -6, 30, 68, 2, 13, 2, 4, 1, 765866},       // 12 4 4 20a
-             {0, -4, 2, 3, 6, -10, 6, 8, 78, 11, 17, 7, 9, 1, 314713},        // 12 4 4 12 4
-             {0, -4, -1, 7, 9, -2, 5, 8, 70, 3, 17, 5, 6, 3, 3483408},        // 16 20b
-             {9, 4, 1, 5, -2, 7, -2, 12, 99, 8, 12, 10, 6, 5, 6818618},       // 4 12 4 16
-             {7, -5, 8, -10, 1, 8, -5, 15, 99, 10, 16, 4, 5, 10, 15853983},   // 12 4 4 9 4 4 4 16 20b
-             {5, -9, 10, 5, -10, 7, -1, 18, 51, 7, 14, 9, 6, 3, 3150344},     // 4 12 9 4 16
-             {4, -2, -1, 9, -8, -9, 5, 10, 34, 13, 21, 3, 10, 2, 1918186},    // 12 16 16
-             {0, -10, 6, 3, 8, 1, 5, 50, 70, 20, 21, 7, 6, 2, 1495748},       // 4 4 12 x5 4 4 12 4 16 20b
+             {8, -3, 9, 10, 3, 10, -6, 30, 68, 2, 13, 2, 4, 1, 765866},       // I<A B>=A B>=A K2=K1
+             {0, -4, 2, 3, 6, -10, 6, 8, 78, 11, 17, 7, 9, 1, 314713},        // I<A B>=A B>=A I<A B>=A
+             {0, -4, -1, 7, 9, -2, 5, 8, 70, 3, 17, 5, 6, 3, 3483408},        // M1>M2 K3=K1|K2
+             {9, 4, 1, 5, -2, 7, -2, 12, 99, 8, 12, 10, 6, 5, 6818618},       // B>=A I<A B>=A M1>M2
+             {7, -5, 8, -10, 1, 8, -5, 15, 99, 10, 16, 4, 5, 10, 15853983},   // I<A B>=A B>=A F=B B>=A B>=A B>=A M1>M2 K3=K1|K2
+             {5, -9, 10, 5, -10, 7, -1, 18, 51, 7, 14, 9, 6, 3, 3150344},     // B>=A I<A F=B B>=A M1>M2
+             {4, -2, -1, 9, -8, -9, 5, 10, 34, 13, 21, 3, 10, 2, 1918186},    // I<A M1>M2 M1>M2
+             {0, -10, 6, 3, 8, 1, 5, 50, 70, 20, 21, 7, 6, 2, 1495748},       // B>=A B>=A I<A x5 B>=A B>=A I<A B>=A M1>M2 K3=K1|K2
          }},
     };
     for (const Run& run : runs) {
