@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/menu/menu.hpp"
+#include "launcher/doc_lines.hpp"
 #include "common/version.hpp"
 #include "launcher/launcher.hpp"
 
@@ -29,26 +30,33 @@ const std::string helpLine = std::string("  PRESS HOME OR END      USE ") + '\x1
 
 }  // namespace
 
-void showDocumentation(common::Console& console, const std::vector<std::string>& lines) {
-    const int count = static_cast<int>(lines.size());
-    const int lastTop = count - windowRows + 1;
-
+void drawPagerFrame(common::Console& console, const std::string& banner, const std::string& help) {
     console.clearScreen();
     console.reverse();
-    console.print(bannerLine());
+    console.print(banner);
     const std::string frameLine(80, frameChar);
     console.print(frameLine);
     const std::string frameRow = frameChar + std::string(78, ' ') + frameChar;
     for (int r = 0; r < windowRows; ++r) console.print(frameRow);
     console.print(frameLine);
-    console.print(helpLine);
+    console.print(help);
     console.normal();
+}
 
+void pageLines(common::Console& console, const std::vector<std::string>& lines,
+               const std::function<PagerAction(int)>& onKey) {
+    const std::string blank(docLineWidth, ' ');
     int top = 1;
     for (;;) {
-        for (int i = 0; i < windowRows; ++i)
-            console.printAt(3 + i, 2, lines[static_cast<size_t>(top - 1 + i)]);
-        switch (common::menuKeyCode(console.waitKey())) {
+        const int count = static_cast<int>(lines.size());
+        const int lastTop = std::max(1, count - windowRows + 1);
+        for (int i = 0; i < windowRows; ++i) {
+            const size_t index = static_cast<size_t>(top - 1 + i);
+            const std::string& line = index < lines.size() ? lines[index] : blank;
+            console.printAt(3 + i, 2, line.size() < docLineWidth ? line + std::string(docLineWidth - line.size(), ' ') : line);
+        }
+        const int code = common::menuKeyCode(console.waitKey());
+        switch (code) {
         case common::keyCodeEscape: return;
         case keyHome: top = 1; break;
         case keyEnd: top = lastTop; break;
@@ -56,9 +64,22 @@ void showDocumentation(common::Console& console, const std::vector<std::string>&
         case keyPageDown: top = std::min(lastTop, top + windowRows); break;
         case common::keyCodeUp: top = std::max(1, top - 1); break;
         case common::keyCodeDown: top = std::min(lastTop, top + 1); break;
-        default: break;  // the same window is drawn again
+        default:
+            // The same window is drawn again unless the caller's key changed the text.
+            if (!onKey) break;
+            switch (onKey(code)) {
+            case PagerAction::Leave: return;
+            case PagerAction::Restart: top = 1; break;
+            case PagerAction::None: break;
+            }
+            break;
         }
     }
+}
+
+void showDocumentation(common::Console& console, const std::vector<std::string>& lines) {
+    drawPagerFrame(console, bannerLine(), helpLine);
+    pageLines(console, lines, {});
 }
 
 }  // namespace launcher

@@ -6,6 +6,7 @@
 #include "common/key_wait.hpp"
 #include "common/version.hpp"
 #include "launcher/doc_lines.hpp"
+#include "launcher/teacher/teacher.hpp"
 
 namespace launcher {
 
@@ -26,9 +27,9 @@ common::MenuLayout launcherLayout() {
     layout.firstItemRow = 5;
     layout.column = 4;
     layout.innerWidth = 40;
-    // With four items the component puts the ESC row two rows below the last item, on
-    // what would be the box's bottom line; one more inner row keeps it inside the box.
-    layout.extraInnerRows = 1;
+    // With five items the component's box ends at row 12, below the ESC row at row 11,
+    // level with the title box beside it.
+    layout.extraInnerRows = 0;
     layout.titleBoxRow = 1;
     layout.titleBoxColumn = 45;
     return layout;
@@ -37,7 +38,8 @@ common::MenuLayout launcherLayout() {
 common::MenuView launcherMenu() {
     return {"   MAIN MENU",
             {"   READ   DOCUMENTATION   ", "   PRINT  DOCUMENTATION  ",
-             std::string(11, ' ') + "MERIDOX" + std::string(11, ' '), "     END THIS SESSION     "}};
+             std::string(11, ' ') + "MERIDOX" + std::string(11, ' '), "         TEACHER          ",
+             "     END THIS SESSION     "}};
 }
 
 const std::vector<std::string>& noticeLines() {
@@ -132,6 +134,7 @@ void menuPass(Launcher& l) {
             case 1: showDocumentation(c, l.docLines); break;
             case 2: printDocumentation(c, l.docLines); break;
             case 3: launchTutor(l); break;
+            case 4: teacher::teacherMenu(c); break;
             default: quitConfirmation(c); break;
             }
             return;

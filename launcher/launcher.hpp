@@ -25,7 +25,7 @@ struct Launcher {
 };
 
 // The launcher's menu: inner width 40, items at column 4 from row 5, the title box at row 1,
-// column 45, and one extra inner row so that the ESC row stands inside the box.
+// column 45.
 common::MenuLayout launcherLayout();
 common::MenuView launcherMenu();
 
@@ -58,6 +58,17 @@ void launchTutor(Launcher& l);
 // The documentation on the screen, 18 lines at a time inside a frame, until ESC.
 // `lines` holds at least 18 lines of 78 characters.
 void showDocumentation(common::Console& console, const std::vector<std::string>& lines);
+
+// What a caller's key does to a pager: nothing, a new text shown from its top, or the end.
+enum class PagerAction { None, Restart, Leave };
+
+// The documentation reader's frame: `banner` on row 1 and `help` on row 22 (80 columns
+// each, in reverse), the frame lines at rows 2 and 21, rows 3 to 20 empty.
+void drawPagerFrame(common::Console& console, const std::string& banner, const std::string& help);
+// Shows `lines` in rows 3 to 20 and moves through them with Home, End, Page Up, Page Down
+// and the arrows until ESC; any other key goes to onKey, which may change `lines`.
+void pageLines(common::Console& console, const std::vector<std::string>& lines,
+               const std::function<PagerAction(int)>& onKey);
 
 // Asks that the printer be ready and waits; returns the key, RETURN ("\r") or "1".
 std::string printerReadyCheck(common::Console& console);

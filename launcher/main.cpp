@@ -1,12 +1,25 @@
 // OSPELT: the launcher on the real terminal, printer, disk and clock.
 #include <cstdio>
 #include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
 
 #include "common/devices/program_start.hpp"
 #include "common/devices/real_devices.hpp"
 #include "launcher/launcher.hpp"
+#include "launcher/teacher/command_line.hpp"
 
-int main() {
+int main(int argc, char** argv) {
+    {
+        // The teacher's functions for scripts run without taking over the terminal.
+        common::PosixFileSystem files;
+        common::SpoolPrinter printer;
+        common::SystemClock clock;
+        const std::vector<std::string> args(argv + 1, argv + argc);
+        if (auto status = launcher::teacher::runCommandLine(args, {files, printer, clock}, std::cout, std::cerr))
+            return *status;
+    }
     try {
         common::RealDevices devices;
         common::Console& console = devices.console;

@@ -41,12 +41,12 @@ struct LauncherFixture {
     // Which entry is drawn in reverse (0 when none, -1 when several).
     int highlighted() const {
         int found = 0;
-        for (int item = 1; item <= 4; ++item)
+        for (int item = 1; item <= 5; ++item)
             if (h.isReverse(4 + item, 4)) found = found ? -1 : item;
         return found;
     }
     bool menuShown() const {
-        return h.at(5, 4, 32) == "      READ   DOCUMENTATION      " && h.at(8, 4, 32) == "        END THIS SESSION        ";
+        return h.at(5, 4, 32) == "      READ   DOCUMENTATION      " && h.at(9, 4, 32) == "        END THIS SESSION        ";
     }
     bool blankScreen() const {
         for (int r = 1; r <= 25; ++r)
@@ -60,13 +60,13 @@ struct LauncherFixture {
 TEST(LauncherMenu, BoxTitleBoxEntriesAndNoticeStandApart) {
     LauncherFixture f;
     f.pass();
-    // The box: inner width 40, rows 1 to 11 (nine inner rows for four entries).
+    // The box: inner width 40, rows 1 to 12 (ten inner rows for five entries).
     EXPECT_EQ(f.h.cell(1, 1).ch, 0xC9);
     EXPECT_EQ(f.h.cell(1, 42).ch, 0xBB);
-    EXPECT_EQ(f.h.cell(11, 1).ch, 0xC8);
-    EXPECT_EQ(f.h.cell(11, 42).ch, 0xBC);
-    EXPECT_EQ(f.h.at(11, 2, 40), std::string(40, '\xCD'));
-    for (int r = 2; r <= 10; ++r) {
+    EXPECT_EQ(f.h.cell(12, 1).ch, 0xC8);
+    EXPECT_EQ(f.h.cell(12, 42).ch, 0xBC);
+    EXPECT_EQ(f.h.at(12, 2, 40), std::string(40, '\xCD'));
+    for (int r = 2; r <= 11; ++r) {
         EXPECT_EQ(f.h.cell(r, 1).ch, 0xBA) << r;
         EXPECT_EQ(f.h.cell(r, 42).ch, 0xBA) << r;
     }
@@ -74,10 +74,11 @@ TEST(LauncherMenu, BoxTitleBoxEntriesAndNoticeStandApart) {
     EXPECT_EQ(f.h.at(5, 4, 32), "      READ   DOCUMENTATION      ");
     EXPECT_EQ(f.h.at(6, 4, 31), "      PRINT  DOCUMENTATION     ");
     EXPECT_EQ(f.h.at(7, 4, 35), "              MERIDOX              ");
-    EXPECT_EQ(f.h.at(8, 4, 32), "        END THIS SESSION        ");
+    EXPECT_EQ(f.h.at(8, 4, 32), "            TEACHER             ");
+    EXPECT_EQ(f.h.at(9, 4, 32), "        END THIS SESSION        ");
     // The ESC row stands inside the box, above its bottom line.
-    EXPECT_EQ(f.h.at(10, 4, 35), "  ESC  TO  EXIT  - RETURN TO SELECT");
-    EXPECT_TRUE(f.h.isNormal(10, 4));
+    EXPECT_EQ(f.h.at(11, 4, 35), "  ESC  TO  EXIT  - RETURN TO SELECT");
+    EXPECT_TRUE(f.h.isNormal(11, 4));
     // The title box at row 1, column 45: columns 45 to 78, rows 1 to 12.
     EXPECT_EQ(f.h.cell(1, 45).ch, 0xC9);
     EXPECT_EQ(f.h.cell(1, 78).ch, 0xBB);
@@ -103,10 +104,10 @@ TEST(LauncherMenu, BarWrapsAroundAndHPActLikeTheArrows) {
     };
     const std::string up = std::string(1, '\0') + 'H', down = std::string(1, '\0') + 'P';
     const std::vector<Case> cases = {
-        {"up on entry 1", {up}, 4},
-        {"down on entry 4", {up, down}, 1},
+        {"up on entry 1", {up}, 5},
+        {"down on entry 5", {up, down}, 1},
         {"down three times", {down, down, down}, 4},
-        {"H on entry 1", {"H"}, 4},
+        {"H on entry 1", {"H"}, 5},
         {"P after H", {"H", "P"}, 1},
         {"P twice", {"P", "P"}, 3},
         {"other keys", {"h", "p", "2", " ", std::string(1, '\0') + 'K'}, 1},
@@ -158,6 +159,7 @@ TEST(LauncherMenu, QuitConfirmationAnswers) {
         LauncherFixture f;
         if (c.viaEntry) {
             f.h.keys.type("P");  // entry 2
+            f.h.keys.extended(80);
             f.h.keys.extended(80);
             f.h.keys.extended(80);
             f.h.keys.enter();

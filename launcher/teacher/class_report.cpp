@@ -1,0 +1,243 @@
+#include "launcher/teacher/class_report.hpp"
+
+#include <algorithm>
+
+#include "common/console/cp437.hpp"
+#include "common/errors.hpp"
+#include "common/values.hpp"
+
+namespace launcher::teacher {
+
+namespace {
+
+using tutor::categoryCount;
+
+constexpr size_t nameWidth = 25;
+constexpr int barWidth = 40;  // blocks for 100 percent
+constexpr char barBlock = '\xB2';
+constexpr size_t pageLines = 66;
+
+bool isScoreFileName(const std::string& name) {
+    if (name.size() < 4) return false;
+    std::string ext = name.substr(name.size() - 4);
+    for (char& ch : ext)
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    return ext == ".ZOR";
+}
+
+std::string upper(std::string s) {
+    for (char& ch : s)
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    return s;
+}
+
+float percentOf(double right, double wrong) {
+    if (right + wrong <= 0) return 0;
+    return static_cast<float>(common::floorOf(common::Wide(right) / (common::Wide(right) + wrong) * 100 + 0.5L));
+}
+
+std::string whole(double value) { return std::to_string(static_cast<long long>(value)); }
+
+std::string padRight(std::string text, size_t width) {
+    if (text.size() > width) text.resize(width);
+    return text + std::string(width - text.size(), ' ');
+}
+
+std::string padLeft(const std::string& text, size_t width) {
+    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+std::string reasonOf(const std::exception& e) {
+    const auto* p = dynamic_cast<const common::ProgramError*>(&e);
+    if (p && !p->detail().empty()) {
+        if (p->number() == 13 || p->number() == common::err::inputPastEnd) return p->detail();
+        if (p->number() == common::err::pathFileAccessError) return "not a file that can be read (error 75)";
+    }
+    return "cannot be read (error " + std::to_string(common::errorNumberOf(e)) + ")";
+}
+
+StudentResult resultOf(std::string fileName, tutor::ScoreRecord record) {
+    StudentResult s;
+    s.fileName = std::move(fileName);
+    float weakest = 101;
+    for (int k = 1; k <= categoryCount; ++k) {
+        double right = 0, wrong = 0;
+        for (int type = 1; type <= record.typeCount[static_cast<size_t>(k)]; ++type) {
+            right += record.rightCount[static_cast<size_t>(k)][static_cast<size_t>(type)];
+            wrong += record.wrongCount[static_cast<size_t>(k)][static_cast<size_t>(type)];
+        }
+        s.worked += right + wrong;
+        s.right += right;
+        if (right + wrong > 0 && percentOf(right, wrong) < weakest) {
+            weakest = percentOf(right, wrong);
+            s.weakestArea = k;
+        }
+    }
+    s.percent = percentOf(s.right, s.worked - s.right);
+    s.record = std::move(record);
+    return s;
+}
+
+std::string csvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char ch : text) {
+        if (ch == '"') quoted += '"';
+        quoted += ch;
+    }
+    return quoted + '"';
+}
+
+void csvRow(std::string& out, const std::vector<std::string>& fields) {
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) out += ',';
+        out += csvField(fields[i]);
+    }
+    out += "\r\n";
+}
+
+}  // namespace
+
+const std::string& areaShortName(int area) {
+    static const std::array<std::string, categoryCount + 1> names = {
+        "", "NUMBER", "AGE", "GEOMETRY", "MOTION", "MIXTURE", "COIN", "INVESTMENT", "PERCENT", "WORK", "LEVER"};
+    static const std::string none = "-";
+    if (area < 1 || area > categoryCount) return none;
+    return names[static_cast<size_t>(area)];
+}
+
+ClassReport readClassReport(common::FileSystem& files) {
+    ClassReport report;
+    report.folder = files.currentDirectory();
+    std::vector<common::DirectoryEntry> entries;
+    for (const auto& entry : files.listDirectory())
+        if (isScoreFileName(entry.name)) entries.push_back(entry);
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+    for (const auto& entry : entries) {
+        const std::string& name = entry.name;
+        if (entry.isDirectory) {
+            report.skipped.push_back({name, "a folder, not a score file"});
+            continue;
+        }
+        try {
+            const std::string bytes = files.readFile(name, tutor::longestScoreFile);
+            report.students.push_back(resultOf(name, tutor::parseScoreFile(bytes)));
+        } catch (const std::exception& e) {
+            report.skipped.push_back({name, reasonOf(e)});
+        }
+    }
+    for (const StudentResult& s : report.students)
+        for (int k = 1; k <= categoryCount; ++k)
+            for (int type = 1; type <= s.record.typeCount[static_cast<size_t>(k)]; ++type) {
+                report.areas[static_cast<size_t>(k)].right += s.record.rightCount[static_cast<size_t>(k)][static_cast<size_t>(type)];
+                report.areas[static_cast<size_t>(k)].wrong += s.record.wrongCount[static_cast<size_t>(k)][static_cast<size_t>(type)];
+            }
+    for (auto& a : report.areas) a.percent = percentOf(a.right, a.wrong);
+    sortReport(report, ReportOrder::ByName);
+    return report;
+}
+
+void sortReport(ClassReport& report, ReportOrder order) {
+    auto byName = [](const StudentResult& a, const StudentResult& b) {
+        const std::string x = upper(a.record.fullName), y = upper(b.record.fullName);
+        return x != y ? x < y : a.fileName < b.fileName;
+    };
+    if (order == ReportOrder::ByName) {
+        std::stable_sort(report.students.begin(), report.students.end(), byName);
+    } else {
+        std::stable_sort(report.students.begin(), report.students.end(),
+                         [&](const StudentResult& a, const StudentResult& b) {
+                             if (a.percent != b.percent) return a.percent > b.percent;
+                             return byName(a, b);
+                         });
+    }
+}
+
+std::string reportHeading() {
+    return " " + padRight("NAME", nameWidth) + " " + padRight("SAVED ON", 19) + padLeft("WORKED", 9) +
+           padLeft("RIGHT", 7) + "  WEAKEST AREA";
+}
+
+std::vector<std::string> reportLines(const ClassReport& report) {
+    std::vector<std::string> lines;
+    lines.push_back(" STUDENTS: " + std::to_string(report.students.size()) + " score files read, " +
+                    std::to_string(report.skipped.size()) + " skipped");
+    lines.push_back(reportHeading());
+    lines.push_back(" " + std::string(76, '-'));
+    if (report.students.empty()) lines.push_back(" No score file in this folder could be read.");
+    for (const StudentResult& s : report.students) {
+        lines.push_back(" " + padRight(s.record.fullName, nameWidth) + " " + s.record.scoreDate + " " +
+                        s.record.scoreTime + padLeft(whole(s.worked), 9) + padLeft(whole(s.percent) + "%", 7) +
+                        "  " + (s.weakestArea ? areaShortName(s.weakestArea) : std::string("-")));
+    }
+    lines.emplace_back();
+    lines.push_back(" CLASS PERCENT RIGHT BY AREA");
+    lines.push_back(" " + std::string(76, '-'));
+    for (int k = 1; k <= categoryCount; ++k) {
+        const AreaTotal& a = report.areas[static_cast<size_t>(k)];
+        std::string line = " " + padRight(areaShortName(k), 11);
+        if (a.right + a.wrong <= 0) {
+            line += "no problems worked";
+        } else {
+            const int blocks = static_cast<int>(common::floorOf(common::Wide(a.percent) * barWidth / 100 + 0.5L));
+            line += std::string(static_cast<size_t>(blocks), barBlock) + std::string(static_cast<size_t>(barWidth - blocks), ' ');
+            line += padLeft(whole(a.percent) + "%", 5) + padLeft(whole(a.right + a.wrong), 9) + " worked";
+        }
+        lines.push_back(line);
+    }
+    if (!report.skipped.empty()) {
+        lines.emplace_back();
+        lines.push_back(" SKIPPED FILES (not valid score files)");
+        lines.push_back(" " + std::string(76, '-'));
+        for (const SkippedFile& f : report.skipped) {
+            std::string line = " " + f.fileName + ": " + f.reason;
+            if (line.size() > 78) line.resize(78);
+            lines.push_back(line);
+        }
+    }
+    for (std::string& line : lines)
+        if (line.size() > 78) line.resize(78);
+    return lines;
+}
+
+std::vector<std::vector<std::string>> reportPages(const ClassReport& report, const std::string& date) {
+    const std::vector<std::string> body = reportLines(report);
+    const size_t room = pageLines - 3;
+    const size_t pageCount = std::max<size_t>(1, (body.size() + room - 1) / room);
+    std::vector<std::vector<std::string>> pages;
+    for (size_t p = 0; p < pageCount; ++p) {
+        std::string title = " MERIDOX CLASS REPORT   " + date + "   page " + std::to_string(p + 1) + " of " +
+                            std::to_string(pageCount);
+        std::vector<std::string> page{title, " " + report.folder.substr(0, 77), ""};
+        for (size_t i = p * room; i < std::min(body.size(), (p + 1) * room); ++i) {
+            std::string line = body[i];
+            line.erase(line.find_last_not_of(' ') + 1);
+            page.push_back(line);
+        }
+        pages.push_back(std::move(page));
+    }
+    return pages;
+}
+
+std::string reportCsv(const ClassReport& report) {
+    using common::cp437::Controls;
+    std::string out;
+    csvRow(out, {"Name", "File", "Date", "Time", "Area", "Type", "Worked", "Right", "Wrong", "Percent"});
+    for (const StudentResult& s : report.students) {
+        const tutor::ScoreRecord& r = s.record;
+        const std::string name = common::cp437::toUtf8(r.fullName, Controls::Text);
+        const std::string file = common::cp437::toUtf8(s.fileName, Controls::Text);
+        for (int k = 1; k <= categoryCount; ++k)
+            for (int type = 1; type <= r.typeCount[static_cast<size_t>(k)]; ++type) {
+                const double right = r.rightCount[static_cast<size_t>(k)][static_cast<size_t>(type)];
+                const double wrong = r.wrongCount[static_cast<size_t>(k)][static_cast<size_t>(type)];
+                csvRow(out, {name, file, r.scoreDate, r.scoreTime, areaShortName(k), std::to_string(type),
+                             whole(right + wrong), whole(right), whole(wrong), whole(percentOf(right, wrong))});
+            }
+        csvRow(out, {name, file, r.scoreDate, r.scoreTime, "TOTAL", "", whole(s.worked), whole(s.right),
+                     whole(s.worked - s.right), whole(s.percent)});
+    }
+    return out;
+}
+
+}  // namespace launcher::teacher

@@ -1,0 +1,97 @@
+// The class report on the screen, on the printer and as a CSV file.
+#include <string>
+
+#include "common/console/print_rules.hpp"
+#include "common/key_wait.hpp"
+#include "launcher/launcher.hpp"
+#include "launcher/teacher/class_report.hpp"
+#include "launcher/teacher/teacher.hpp"
+#include "tutor/records/worksheet.hpp"
+
+namespace launcher::teacher {
+
+namespace {
+
+constexpr int keySortUpper = 'S', keySortLower = 's';
+
+std::string fitted(std::string text, size_t width) {
+    if (text.size() > width) text.resize(width);
+    return text + std::string(width - text.size(), ' ');
+}
+
+std::string reportBanner(const ClassReport& report, ReportOrder order) {
+    return fitted(" CLASS REPORT  -  " + std::to_string(report.students.size()) + " students  -  sorted by " +
+                      (order == ReportOrder::ByName ? "name" : "percent right"),
+                  80);
+}
+
+std::string reportHelp(ReportOrder order) {
+    return fitted(std::string("  HOME END   ") + '\x18' + " " + '\x19' + "   PG UP PG DN     S sort by " +
+                      (order == ReportOrder::ByName ? "percent right" : "name") + "     ESC to end",
+                  80);
+}
+
+// The typed name; empty when the teacher pressed RETURN alone.
+std::string askName(common::Console& c, const std::string& first, const std::string& second) {
+    clearMessageArea(c);
+    c.printAt(20, 2, first);
+    c.printAt(21, 2, second);
+    c.moveCursor(22, 2);
+    return c.inputLine("");
+}
+
+
+}  // namespace
+
+std::string csvFileName(const std::string& typed) {
+    const size_t dot = typed.find_last_of('.');
+    const size_t slash = typed.find_last_of('/');
+    const bool hasExtension = dot != std::string::npos && dot > 0 && (slash == std::string::npos || dot > slash + 1);
+    return hasExtension ? typed : typed + ".CSV";
+}
+
+void showClassReport(common::Console& c) {
+    ClassReport report = readClassReport(c.files());
+    ReportOrder order = ReportOrder::ByName;
+    std::vector<std::string> lines = reportLines(report);
+    drawPagerFrame(c, reportBanner(report, order), reportHelp(order));
+    pageLines(c, lines, [&](int code) {
+        if (code != keySortUpper && code != keySortLower) return PagerAction::None;
+        order = order == ReportOrder::ByName ? ReportOrder::ByPercent : ReportOrder::ByName;
+        sortReport(report, order);
+        lines = reportLines(report);
+        c.reverse();
+        c.printAt(1, 1, reportBanner(report, order), common::Ending::None);
+        c.printAt(22, 1, reportHelp(order), common::Ending::None);
+        c.normal();
+        return PagerAction::Restart;
+    });
+}
+
+void printClassReport(common::Console& c) {
+    if (printerReadyCheck(c) == "1") return;
+    const ClassReport report = readClassReport(c.files());
+    // Read and laid out in full before anything is sent: one job, whole.
+    const auto pages = reportPages(report, c.dateText());
+    tutor::printWorksheet(c, pages);
+    showDone(c, " The class report of " + std::to_string(report.students.size()) + " students is printed.");
+}
+
+void exportClassReport(common::Console& c) {
+    std::string name;
+    for (;;) {
+        const std::string typed = askName(c, " Type the name of the CSV file; .CSV is added when the name has no",
+                                          " extension. It goes into the class folder.   PRESS ENTER TO LEAVE");
+        if (typed.empty()) return;
+        name = csvFileName(typed);
+        if (!fileExists(c.files(), name) || askReplace(c, " " + name)) break;
+    }
+    const ClassReport report = readClassReport(c.files());
+    auto writer = c.files().createFile(name);
+    writer->write(reportCsv(report));
+    writer->commit();
+    showDone(c, " The class report of " + std::to_string(report.students.size()) + " students is in the file",
+             " " + name);
+}
+
+}  // namespace launcher::teacher

@@ -1,0 +1,169 @@
+// The class settings: each setting an item of a menu with its value; RETURN changes it,
+// SAVE THE SETTINGS writes the class folder's settings file.
+#include <string>
+#include <vector>
+
+#include "common/key_wait.hpp"
+#include "common/values.hpp"
+#include "launcher/launcher.hpp"
+#include "launcher/teacher/teacher.hpp"
+#include "tutor/shell/class_settings.hpp"
+
+namespace launcher::teacher {
+
+namespace {
+
+using tutor::ClassSettings;
+
+constexpr int saveItem = 8;
+
+std::string labelled(const std::string& name, const std::string& value) {
+    std::string label = name + std::string(name.size() < 20 ? 20 - name.size() : 1, ' ') + value;
+    if (label.size() > 32) label.resize(32);
+    return label + std::string(32 - label.size(), ' ');
+}
+
+std::string areasText(const ClassSettings& s) {
+    if (s.allOffered()) return "ALL";
+    std::string text;
+    for (int k = 1; k <= tutor::categoryCount; ++k)
+        if (s.isOffered(k)) text += (text.empty() ? "" : " ") + std::to_string(k);
+    return text;
+}
+
+std::string powerText(float power) {
+    if (power == -2) return "HUNDREDTHS";
+    if (power == -1) return "TENTHS";
+    if (power == 1) return "TENS";
+    return "ONES";
+}
+
+common::MenuView settingsMenu(const ClassSettings& s) {
+    return {" CLASS SETTINGS",
+            {labelled("STARTING # SEED", common::numberText(s.start.numberSeed).substr(1)),
+             labelled("+ OR - (INTEGERS)", s.start.signMode == 1 ? "+ AND -" : "+ ONLY"),
+             labelled("POWER OF TEN", powerText(s.start.powerOfTen)),
+             labelled("STUDENT MAY CHANGE", s.mayChange ? "YES" : "NO"),
+             labelled("AREAS OFFERED", areasText(s)),
+             labelled("OWN PROBLEMS", s.ownProblems ? "YES" : "NO"),
+             labelled("CLASS NUMBER", std::to_string(s.classNumber)),
+             labelled("SAVE THE SETTINGS", "")}};
+}
+
+// A typed value taken through the settings file's own rule for that setting.
+bool takeTyped(ClassSettings& s, const std::string& key, const std::string& typed) {
+    // The other settings, written out, then the typed one in place of its line.
+    std::string text;
+    const std::string all = tutor::formatClassSettings(s);
+    size_t start = 0;
+    while (start < all.size()) {
+        size_t end = all.find('\n', start);
+        std::string line = all.substr(start, end - start);
+        if (line.rfind(key + " =", 0) != 0) text += line + "\n";
+        start = end + 1;
+    }
+    text += key + " = " + typed + "\n";
+    const tutor::ClassSettingsReading r = tutor::parseClassSettings(text);
+    if (!r.badLines.empty()) return false;
+    s = r.settings;
+    return true;
+}
+
+void askTyped(common::Console& c, ClassSettings& s, const std::string& key, const std::string& first,
+              const std::string& second) {
+    for (;;) {
+        clearMessageArea(c);
+        c.printAt(20, 2, first);
+        c.printAt(21, 2, second + "   PRESS ENTER to keep it");
+        c.moveCursor(22, 2);
+        const std::string typed = c.inputLine("");
+        if (typed.empty() || takeTyped(s, key, typed)) return;
+    }
+}
+
+void changeItem(common::Console& c, ClassSettings& s, int item) {
+    switch (item) {
+    case 1:
+        askTyped(c, s, "seed", " Type the starting # SEED (the DIGITS): operands are whole numbers from 1",
+                 " to it. More than 0.");
+        break;
+    case 2: s.start.signMode = s.start.signMode == 1 ? 0.0f : 1.0f; break;
+    case 3: s.start.powerOfTen = s.start.powerOfTen >= 1 ? -2.0f : s.start.powerOfTen + 1; break;
+    case 4: s.mayChange = !s.mayChange; break;
+    case 5:
+        askTyped(c, s, "areas", " Type the numbers of the areas offered, like 1 2 5, or ALL: 1 NUMBER 2 AGE",
+                 " 3 GEOMETRY 4 MOTION 5 MIXTURE 6 COIN 7 INVESTMENT 8 PERCENT 9 WORK 10 LEVER");
+        break;
+    case 6: s.ownProblems = !s.ownProblems; break;
+    case 7:
+        askTyped(c, s, "class-number", " Type the class number, 0 to 999999: another number gives every",
+                 " student other problems.");
+        break;
+    default: break;
+    }
+}
+
+// Under the box: what the settings do, or what was wrong with the file.
+void drawNotes(common::Console& c, const std::vector<int>& badLines) {
+    clearMessageArea(c);
+    if (!badLines.empty()) {
+        std::string list;
+        for (int n : badLines) list += (list.empty() ? "" : " ") + std::to_string(n);
+        if (list.size() > 40) list = list.substr(0, 40) + " ...";
+        c.printAt(20, 2, " " + tutor::classSettingsFileName + " has lines that cannot be used: " + list);
+        c.printAt(21, 2, " Saving writes the settings shown here in their place.");
+        return;
+    }
+    c.printAt(20, 2, " RETURN changes the setting under the bar. The tutor reads the saved");
+    c.printAt(21, 2, " settings when it starts in this folder; see the manual page for the file.");
+}
+
+}  // namespace
+
+void editClassSettings(common::Console& c) {
+    const tutor::ClassSettingsReading reading = tutor::readClassSettings(c.files());
+    ClassSettings settings = reading.settings;
+    ClassSettings saved = reading.found ? reading.settings : ClassSettings{};
+    std::vector<int> badLines = reading.badLines;
+    bool unsaved = !reading.found || !badLines.empty();
+    const common::MenuLayout layout = launcherLayout();
+    int item = 1;
+    for (;;) {
+        c.normal();
+        c.clearScreen();
+        const common::MenuView menu = settingsMenu(settings);
+        int barRow = layout.firstItemRow + item - 1;
+        common::drawMenuBox(c, layout, menu);
+        common::drawHighlight(c, layout, menu, item, barRow);
+        drawNotes(c, badLines);
+        int code = 0;
+        while (code != common::keyCodeReturn && code != common::keyCodeEscape) {
+            code = common::menuKeyCode(c.waitKey());
+            if (code == common::keyCodeUp || code == common::keyCodeDown)
+                common::moveBar(c, layout, menu, item, barRow, code == common::keyCodeUp);
+        }
+        c.normal();
+        if (code == common::keyCodeEscape) {
+            if (!unsaved || settings == saved) return;
+            clearMessageArea(c);
+            c.printAt(21, 3, " LEAVE WITHOUT SAVING THE CHANGES? - 1 FOR YES   ENTER FOR NO");
+            if (common::waitReturnOrOne(c) == "1") return;
+            continue;
+        }
+        if (item == saveItem) {
+            tutor::writeClassSettings(c.files(), settings);
+            saved = settings;
+            badLines.clear();
+            unsaved = false;
+            clearMessageArea(c);
+            c.printAt(20, 2, " The settings are saved in " + tutor::classSettingsFileName + " in the class folder.");
+            c.printAt(22, 2, " PRESS  ENTER  TO  CONTINUE");
+            common::waitReturnOrOne(c);
+            continue;
+        }
+        changeItem(c, settings, item);
+        unsaved = true;
+    }
+}
+
+}  // namespace launcher::teacher

@@ -1,0 +1,87 @@
+#include <exception>
+#include <string>
+
+#include "common/key_wait.hpp"
+#include "launcher/launcher.hpp"
+#include "launcher/teacher/teacher.hpp"
+
+namespace launcher::teacher {
+
+namespace {
+
+using Action = void (*)(common::Console&);
+
+const std::array<Action, 5> actions = {showClassReport, printClassReport, exportClassReport, classWorksheets,
+                                       editClassSettings};
+
+// Under the box: where the class folder is and what the entries do.
+void drawFolderNotice(common::Console& c) {
+    c.normal();
+    std::string folder = c.files().currentDirectory();
+    if (folder.size() > 64) folder = "..." + folder.substr(folder.size() - 61);
+    c.printAt(14, 1, " CLASS FOLDER: " + folder);
+    c.print(" The class report reads every score file (.ZOR) of this folder; worksheets,");
+    c.print(" CSV files and the class settings file CLASS.CFG are written into it.");
+    c.print(" Start OSPELT from the class folder to work with another class.");
+}
+
+}  // namespace
+
+common::MenuView teacherMenuView() {
+    return {"  TEACHER MENU",
+            {"CLASS REPORT  -  SCREEN", "CLASS REPORT  -  PRINTER", "CLASS REPORT  -  CSV FILE", "CLASS WORKSHEETS",
+             "CLASS SETTINGS"}};
+}
+
+void teacherMenu(common::Console& c) {
+    const common::MenuLayout layout = launcherLayout();
+    const common::MenuView menu = teacherMenuView();
+    for (;;) {
+        c.normal();
+        c.clearScreen();
+        int item = 1;
+        int barRow = layout.firstItemRow;
+        common::drawMenuBox(c, layout, menu);
+        common::drawHighlight(c, layout, menu, item, barRow);
+        drawFolderNotice(c);
+        for (;;) {
+            const int code = common::menuKeyCode(c.waitKey());
+            if (code == common::keyCodeEscape) {
+                c.normal();
+                return;
+            }
+            if (code == common::keyCodeUp || code == common::keyCodeDown) {
+                common::moveBar(c, layout, menu, item, barRow, code == common::keyCodeUp);
+            } else if (code == common::keyCodeReturn) {
+                c.normal();
+                actions[static_cast<size_t>(item - 1)](c);
+                break;
+            }
+        }
+    }
+}
+
+bool fileExists(common::FileSystem& files, const std::string& name) {
+    for (const auto& entry : files.listDirectory())
+        if (entry.name == name) return true;
+    return false;
+}
+
+void showDone(common::Console& c, const std::string& first, const std::string& second) {
+    clearMessageArea(c);
+    // The launcher's clearing leaves column 1 of row 20 as it was.
+    c.printAt(20, 1, " ", common::Ending::None);
+    c.printAt(20, 2, first);
+    if (!second.empty()) c.printAt(21, 2, second);
+    c.printAt(22, 2, " PRESS  ENTER  TO  CONTINUE");
+    common::waitReturnOrOne(c);
+}
+
+bool askReplace(common::Console& c, const std::string& what) {
+    clearMessageArea(c);
+    c.printAt(20, 2, what + " exists already.");
+    c.printAt(21, 2, " TYPE  1  to replace it    -   PRESS ENTER to type another name");
+    return common::waitReturnOrOne(c) == "1";
+}
+
+}  // namespace launcher::teacher

@@ -1,0 +1,399 @@
+// The teacher's desk on headless devices: the class report on the screen, the printer and
+// in CSV, the command line, class settings and class worksheets.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "class_folder_fixture.hpp"
+#include "common/errors.hpp"
+#include "launcher/launcher.hpp"
+#include "launcher/teacher/class_report.hpp"
+#include "launcher/teacher/command_line.hpp"
+#include "launcher/teacher/teacher.hpp"
+#include "support/console_fixture.hpp"
+#include "tutor/shell/class_settings.hpp"
+
+using namespace launcher::teacher;
+
+namespace {
+
+struct Desk {
+    HeadlessConsole h;
+    Desk() { class_folder::fill(h.disk.files); }
+    template <class F>
+    void run(F operation) {
+        try {
+            operation(h.console);
+        } catch (const common::KeysExhausted&) {
+        }
+    }
+};
+
+TEST(ClassReport, GoodFilesReadBadOnesSkippedWithTheirReason) {
+    Desk d;
+    d.h.disk.directories.push_back("OLD.ZOR");
+    const ClassReport r = readClassReport(d.h.disk);
+    ASSERT_EQ(r.students.size(), 3u);
+    EXPECT_EQ(r.students[0].record.fullName, "Mary Jones");
+    EXPECT_EQ(r.students[1].record.fullName, "Ng, Bob");
+    EXPECT_EQ(r.students[2].record.fullName, "Zo\x89 \"Z\" O'Hara");
+    EXPECT_EQ(r.students[0].worked, 8);
+    EXPECT_EQ(r.students[0].percent, 50);
+    EXPECT_EQ(r.students[0].weakestArea, 2);
+    EXPECT_EQ(r.students[1].weakestArea, 3);
+    EXPECT_EQ(r.students[2].weakestArea, 0);
+    ASSERT_EQ(r.skipped.size(), 3u);
+    EXPECT_EQ(r.skipped[0].fileName, "OLD.ZOR");
+    EXPECT_EQ(r.skipped[0].reason, "a folder, not a score file");
+    EXPECT_EQ(r.skipped[1].fileName, "SHORT.ZOR");
+    EXPECT_EQ(r.skipped[2].fileName, "TEXT.ZOR");
+    // The reasons are the strict parser's own.
+    for (size_t i = 1; i < 3; ++i) {
+        try {
+            tutor::parseScoreFile(d.h.disk.files[r.skipped[i].fileName]);
+            ADD_FAILURE() << r.skipped[i].fileName;
+        } catch (const common::ProgramError& e) {
+            EXPECT_EQ(r.skipped[i].reason, e.detail());
+            EXPECT_FALSE(e.detail().empty());
+        }
+    }
+    // The class's percent per area: NUMBER 3 of 4, AGE 1 of 4, GEOMETRY 9 of 10.
+    EXPECT_EQ(r.areas[1].percent, 75);
+    EXPECT_EQ(r.areas[2].percent, 25);
+    EXPECT_EQ(r.areas[3].percent, 90);
+    EXPECT_EQ(r.areas[4].right + r.areas[4].wrong, 0);
+}
+
+TEST(ClassReport, ScreenRowsBarsAndSortByPercent) {
+    Desk d;
+    d.h.keys.extended(81);  // Page Down: the rest of the areas and the skipped files
+    d.h.keys.key("S");      // sorted by percent, shown from the top again
+    d.run(showClassReport);
+    EXPECT_EQ(d.h.row(1), " CLASS REPORT  -  3 students  -  sorted by percent right");
+    EXPECT_EQ(d.h.at(22, 1, 80).find("S sort by name"), 35u);
+    // Rows 3 to 20 hold the report between the frame characters at columns 1 and 80.
+    auto window = [&](int row) { return d.h.at(row, 2, 78); };
+    auto padded = [](std::string text) { return text + std::string(78 - text.size(), ' '); };
+    EXPECT_EQ(window(3), padded(" STUDENTS: 3 score files read, 2 skipped"));
+    EXPECT_EQ(window(4), padded(" NAME                      SAVED ON              WORKED  RIGHT  WEAKEST AREA"));
+    EXPECT_EQ(window(6), padded(" Ng, Bob                   03-15-1991 14:00:01       10    90%  GEOMETRY"));
+    EXPECT_EQ(window(7), padded(" Mary Jones                03-14-1991 09:26:53        8    50%  AGE"));
+    EXPECT_EQ(window(8), padded(" Zo\x89 \"Z\" O'Hara            03-14-1991 09:26:53        0     0%  -"));
+    // The bars: 40 blocks stand for 100 percent.
+    EXPECT_EQ(window(12), padded(" NUMBER     " + std::string(30, '\xB2') + std::string(10, ' ') + "  75%        4 worked"));
+    EXPECT_EQ(window(13), padded(" AGE        " + std::string(10, '\xB2') + std::string(30, ' ') + "  25%        4 worked"));
+    EXPECT_EQ(window(14), padded(" GEOMETRY   " + std::string(36, '\xB2') + std::string(4, ' ') + "  90%       10 worked"));
+    EXPECT_EQ(window(15), padded(" MOTION     no problems worked"));
+}
+
+TEST(ClassReport, SortedByNameFirstAndThePagingOfTheReader) {
+    Desk d;
+    d.h.keys.extended(81);  // Page Down
+    d.run(showClassReport);
+    // 3 + 3 students + blank + 2 + 10 areas + blank + 2 + 2 skipped = 24 lines: Page Down
+    // shows the last 18, lines 7 to 24.
+    EXPECT_EQ(d.h.row(1), " CLASS REPORT  -  3 students  -  sorted by name");
+    EXPECT_EQ(d.h.at(3, 2, 78), std::string(78, ' '));
+    EXPECT_EQ(d.h.at(4, 2, 28), " CLASS PERCENT RIGHT BY AREA");
+    EXPECT_EQ(d.h.at(15, 2, 30), " LEVER      no problems worked");
+    EXPECT_EQ(d.h.at(17, 2, 38), " SKIPPED FILES (not valid score files)");
+    EXPECT_EQ(d.h.at(19, 2, 29), " SHORT.ZOR: the file ends at ");
+    EXPECT_EQ(d.h.at(20, 2, 12), " TEXT.ZOR: l");
+}
+
+TEST(ClassReport, PrintedAsOneJobOf66LinePages) {
+    Desk d;
+    for (int i = 0; i < 40; ++i) {
+        class_folder::Scores s = class_folder::mary();
+        s.name = "Student " + std::to_string(100 + i);
+        d.h.disk.files["S" + std::to_string(i) + ".ZOR"] = class_folder::scoreFile(s);
+    }
+    d.h.keys.enter();  // the printer-ready check
+    d.h.keys.enter();  // the notice that it is printed
+    d.run(printClassReport);
+    ASSERT_EQ(d.h.paper.jobs.size(), 1u);
+    const std::string& job = d.h.paper.jobs[0];
+    size_t pages = 0, start = 0;
+    for (size_t ff; (ff = job.find('\f', start)) != std::string::npos; start = ff + 1) {
+        const std::string page = job.substr(start, ff - start);
+        size_t lines = 0;
+        for (size_t at = 0; (at = page.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
+        EXPECT_LE(lines, 66u);
+        EXPECT_EQ(page.find(" MERIDOX CLASS REPORT   03-14-1991   page " + std::to_string(pages + 1) + " of 2\r\n"), 0u);
+        ++pages;
+    }
+    EXPECT_EQ(pages, 2u);
+    EXPECT_NE(job.find("Student 139"), std::string::npos);
+    EXPECT_EQ(d.h.row(20), "  The class report of 43 students is printed.");
+    // "1" at the check prints nothing.
+    Desk none;
+    none.h.keys.key("1");
+    none.run(printClassReport);
+    EXPECT_TRUE(none.h.paper.jobs.empty());
+}
+
+const std::string expectedCsv =
+    "Name,File,Date,Time,Area,Type,Worked,Right,Wrong,Percent\r\n"
+    "Mary Jones,MARY.ZOR,03-14-1991,09:26:53,NUMBER,1,4,3,1,75\r\n"
+    "Mary Jones,MARY.ZOR,03-14-1991,09:26:53,NUMBER,2,0,0,0,0\r\n";
+
+TEST(ClassReportCsv, ExactBytesAndRfc4180Quoting) {
+    Desk d;
+    const std::string csv = reportCsv(readClassReport(d.h.disk));
+    EXPECT_EQ(csv.substr(0, expectedCsv.size()), expectedCsv);
+    // One row per student, area and type (30 each), one total row each, and the header.
+    size_t rows = 0;
+    for (size_t at = 0; (at = csv.find("\r\n", at)) != std::string::npos; at += 2) ++rows;
+    EXPECT_EQ(rows, 1u + 3u * 31u);
+    EXPECT_NE(csv.find("\r\n\"Ng, Bob\",BOB.ZOR,03-15-1991,14:00:01,GEOMETRY,5,10,9,1,90\r\n"), std::string::npos);
+    EXPECT_NE(csv.find("\r\n\"Ng, Bob\",BOB.ZOR,03-15-1991,14:00:01,TOTAL,,10,9,1,90\r\n"), std::string::npos);
+    EXPECT_NE(csv.find("\r\nMary Jones,MARY.ZOR,03-14-1991,09:26:53,AGE,2,4,1,3,25\r\n"), std::string::npos);
+    EXPECT_NE(csv.find("\r\nMary Jones,MARY.ZOR,03-14-1991,09:26:53,TOTAL,,8,4,4,50\r\n"), std::string::npos);
+    // A name with double quotes has them doubled inside quotes; it reaches the spreadsheet
+    // in UTF-8.
+    EXPECT_NE(csv.find("\r\n\"Zo\xC3\xAB \"\"Z\"\" O'Hara\",ZOE.zor,03-14-1991,09:26:53,LEVER,2,0,0,0,0\r\n"),
+              std::string::npos);
+    const std::string lastRow = "\"Zo\xC3\xAB \"\"Z\"\" O'Hara\",ZOE.zor,03-14-1991,09:26:53,TOTAL,,0,0,0,0\r\n";
+    EXPECT_EQ(csv.substr(csv.size() - lastRow.size()), lastRow);
+}
+
+TEST(ClassReportCsv, FromTheMenuAskingBeforeItReplacesAFile) {
+    Desk d;
+    d.h.disk.files["CLASS.CSV"] = "the teacher's own";
+    d.h.keys.line("CLASS");   // exists
+    d.h.keys.enter();         // RETURN: another name
+    d.h.keys.line("CLASS");   // exists
+    d.h.keys.key("1");        // replace it
+    d.h.keys.enter();         // the notice
+    d.run(exportClassReport);
+    EXPECT_EQ(d.h.disk.files["CLASS.CSV"].substr(0, expectedCsv.size()), expectedCsv);
+
+    Desk other;
+    other.h.disk.files["CLASS.CSV"] = "the teacher's own";
+    other.h.keys.line("CLASS");
+    other.h.keys.enter();
+    other.h.keys.line("WEEK1");
+    other.h.keys.enter();
+    other.run(exportClassReport);
+    EXPECT_EQ(other.h.disk.files["CLASS.CSV"], "the teacher's own");
+    EXPECT_EQ(other.h.disk.files["WEEK1.CSV"].substr(0, expectedCsv.size()), expectedCsv);
+    EXPECT_EQ(other.h.row(21), "  WEEK1.CSV");
+    EXPECT_EQ(csvFileName("marks.txt"), "marks.txt");
+    EXPECT_EQ(csvFileName(".hidden"), ".hidden.CSV");
+}
+
+TEST(CommandLine, ReportCsvHelpAndErrors) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* outHas;
+        const char* errHas;
+    };
+    const std::vector<Case> cases = {
+        {{"--help"}, 0, "--class-report", ""},
+        {{"--class-report"}, 0, "\n Mary Jones                03-14-1991", ""},
+        {{"--class-report"}, 0, " SHORT.ZOR: the file ends at line", ""},
+        {{"--frobnicate"}, 2, "", "option not understood: --frobnicate"},
+        {{"--csv"}, 2, "", "option not understood: --csv"},
+        {{"--csv", "CLASS"}, 0, "", "skipped TEXT.ZOR: line"},
+        {{"--csv", "OLD.CSV"}, 1, "", "OLD.CSV exists already; give --replace"},
+        {{"--csv", "OLD.CSV", "--replace"}, 0, "", ""},
+    };
+    for (const Case& c : cases) {
+        Desk d;
+        d.h.disk.files["OLD.CSV"] = "old";
+        std::ostringstream out, err;
+        const auto status = runCommandLine(c.args, {d.h.disk, d.h.paper, d.h.clock}, out, err);
+        const std::string what = c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : "");
+        ASSERT_TRUE(status.has_value()) << what;
+        EXPECT_EQ(*status, c.status) << what;
+        EXPECT_NE(out.str().find(c.outHas), std::string::npos) << what << "\n" << out.str();
+        EXPECT_NE(err.str().find(c.errHas), std::string::npos) << what << "\n" << err.str();
+        if (c.status == 0 && c.args.size() > 1) {
+            const std::string name = c.args[1] == "CLASS" ? "CLASS.CSV" : c.args[1];
+            EXPECT_EQ(d.h.disk.files[name].substr(0, expectedCsv.size()), expectedCsv) << what;
+        }
+        if (c.status == 1) {
+            EXPECT_EQ(d.h.disk.files["OLD.CSV"], "old");
+        }
+    }
+    Desk d;
+    std::ostringstream out, err;
+    EXPECT_FALSE(runCommandLine({}, {d.h.disk, d.h.paper, d.h.clock}, out, err).has_value());
+    // --print hands the report over as one job.
+    EXPECT_EQ(runCommandLine({"--print"}, {d.h.disk, d.h.paper, d.h.clock}, out, err), 0);
+    ASSERT_EQ(d.h.paper.jobs.size(), 1u);
+    EXPECT_EQ(d.h.paper.jobs[0].find(" MERIDOX CLASS REPORT   03-14-1991   page 1 of 1\r\n"), 0u);
+}
+
+TEST(ClassSettingsScreen, ChangedItemByItemAndSavedForTheTutor) {
+    Desk d;
+    auto down = [&](int n) {
+        for (int i = 0; i < n; ++i) d.h.keys.extended(80);
+    };
+    d.h.keys.enter();         // 1 seed
+    d.h.keys.line("-4");      // refused, asked again
+    d.h.keys.line("45");
+    down(1);
+    d.h.keys.enter();         // 2 sign: + and -
+    down(1);
+    d.h.keys.enter();         // 3 power: ones -> tens
+    down(1);
+    d.h.keys.enter();         // 4 may change: no
+    down(1);
+    d.h.keys.enter();         // 5 areas
+    d.h.keys.line("1 3 10");
+    down(1);
+    d.h.keys.enter();         // 6 own problems: yes
+    down(1);
+    d.h.keys.enter();         // 7 class number
+    d.h.keys.line("4021");
+    down(1);
+    d.h.keys.enter();         // 8 save
+    d.run(editClassSettings);
+    EXPECT_EQ(d.h.at(12, 4, 32).substr(3, 26), "SAVE THE SETTINGS         ");
+    EXPECT_EQ(d.h.row(20), "  The settings are saved in CLASS.CFG in the class folder.");
+    const tutor::ClassSettingsReading r = tutor::parseClassSettings(d.h.disk.files[tutor::classSettingsFileName]);
+    EXPECT_TRUE(r.badLines.empty());
+    tutor::ClassSettings expected;
+    expected.start = {45, 1, 1};
+    expected.mayChange = false;
+    expected.offered = {};
+    expected.offered[1] = expected.offered[3] = expected.offered[10] = true;
+    expected.ownProblems = true;
+    expected.classNumber = 4021;
+    EXPECT_EQ(r.settings, expected);
+}
+
+TEST(ClassSettingsScreen, BadLinesShownAndEscapeAsksBeforeChangesAreLost) {
+    Desk d;
+    d.h.disk.files[tutor::classSettingsFileName] = "seed = 20\nseed = 30\nfoo\n";
+    d.h.keys.extended(80);
+    d.h.keys.enter();  // the sign changed
+    d.h.keys.escape();
+    d.run(editClassSettings);
+    EXPECT_EQ(d.h.row(21), "   LEAVE WITHOUT SAVING THE CHANGES? - 1 FOR YES   ENTER FOR NO");
+    Desk shown;
+    shown.h.disk.files[tutor::classSettingsFileName] = "seed = 20\nseed = 30\nfoo\n";
+    shown.run(editClassSettings);
+    EXPECT_EQ(shown.h.row(20), "  CLASS.CFG has lines that cannot be used: 2 3");
+    EXPECT_EQ(shown.h.at(5, 4, 32), "   STARTING # SEED     20       ");
+}
+
+// Keys that choose NUMBER type 2 three times and LEVER type 1 once in the type table.
+void chooseSomeTypes(common::ScriptedTerminal& keys) {
+    keys.extended(77);  // right: NUMBER type 2
+    keys.type("3");
+    keys.extended(72);  // up: LEVER (wraps), type 2
+    keys.extended(75);  // left: type 1
+    keys.type("+");
+    keys.enter();
+}
+
+TEST(ClassWorksheetScreen, TypeTableKeys) {
+    Desk d;
+    chooseSomeTypes(d.h.keys);
+    tutor::TypeSelection s;
+    bool done = false;
+    d.run([&](common::Console& c) { done = chooseTypes(c, s); });
+    EXPECT_TRUE(done);
+    EXPECT_EQ(s.total(), 4);
+    EXPECT_EQ(s.count[1][2], 3);
+    EXPECT_EQ(s.count[10][1], 1);
+    EXPECT_EQ(d.h.row(14), " 10 LEVER         1         0");
+    EXPECT_EQ(d.h.row(16), "  Problems on each version: 4");
+}
+
+TEST(ClassWorksheetScreen, VersionsToFilesAndToThePrinter) {
+    Desk d;
+    d.h.disk.files["QUIZ-B-KEY.TXT"] = "last week's";
+    chooseSomeTypes(d.h.keys);
+    d.h.keys.enter();       // lettered versions
+    d.h.keys.line("3");     // three
+    d.h.keys.key("1");      // to files
+    d.h.keys.line("QUIZ");  // QUIZ-B-KEY.TXT exists
+    d.h.keys.key("1");      // replace
+    d.h.keys.enter();       // the notice
+    d.run(classWorksheets);
+    for (const char* v : {"A", "B", "C"}) {
+        const std::string sheet = d.h.disk.files[std::string("QUIZ-") + v + ".TXT"];
+        const std::string key = d.h.disk.files[std::string("QUIZ-") + v + "-KEY.TXT"];
+        EXPECT_NE(sheet.find(std::string("WORKSHEET  VERSION ") + v), std::string::npos) << v;
+        EXPECT_NE(sheet.find(" Name: ____"), std::string::npos) << v;
+        EXPECT_NE(key.find(std::string("ANSWER KEY  VERSION ") + v), std::string::npos) << v;
+        EXPECT_NE(key.find(" 4 .)  The answer is"), std::string::npos) << v;
+    }
+    EXPECT_NE(d.h.disk.files["QUIZ-A.TXT"], d.h.disk.files["QUIZ-B.TXT"]);
+    EXPECT_EQ(d.h.row(20), "  6 files are written, from QUIZ-A.TXT");
+
+    // To the printer: a job per version and one per key.
+    Desk p;
+    chooseSomeTypes(p.h.keys);
+    p.h.keys.enter();
+    p.h.keys.line("2");
+    p.h.keys.enter();  // print
+    p.h.keys.enter();
+    p.run(classWorksheets);
+    ASSERT_EQ(p.h.paper.jobs.size(), 4u);
+    EXPECT_NE(p.h.paper.jobs[0].find("WORKSHEET  VERSION A"), std::string::npos);
+    EXPECT_NE(p.h.paper.jobs[1].find("ANSWER KEY  VERSION A"), std::string::npos);
+    EXPECT_NE(p.h.paper.jobs[3].find("ANSWER KEY  VERSION B"), std::string::npos);
+    // The problems of version A's sheet are those of version A's key, as written to files.
+    EXPECT_NE(p.h.paper.jobs[0], p.h.paper.jobs[2]);
+}
+
+TEST(ClassWorksheetScreen, AStudentsOwnWorksheetUnderTheClassSettings) {
+    Desk d;
+    tutor::ClassSettings s;
+    s.ownProblems = true;
+    s.classNumber = 3;
+    s.start.numberSeed = 20;
+    tutor::writeClassSettings(d.h.disk, s);
+    chooseSomeTypes(d.h.keys);
+    d.h.keys.line("Mary Jones");
+    d.h.keys.key("1");
+    d.h.keys.line("MARY");
+    d.h.keys.enter();
+    d.run(classWorksheets);
+    const std::string sheet = d.h.disk.files["MARY.TXT"];
+    EXPECT_NE(sheet.find(" For Mary Jones"), std::string::npos);
+    EXPECT_NE(sheet.find(" Digits =  20"), std::string::npos);
+    EXPECT_FALSE(d.h.disk.files["MARY-KEY.TXT"].empty());
+    // The same as the engine makes for that student.
+    tutor::TypeSelection sel;
+    sel.count[1][2] = 3;
+    sel.count[10][1] = 1;
+    const auto own = tutor::makeStudentWorksheet(s, sel, "Mary Jones", "03-14-1991");
+    EXPECT_NE(sheet.find(own.parts.sheet[0][10]), std::string::npos);
+}
+
+TEST(TeacherMenu, TheEntryAndItsItems) {
+    Desk d;
+    d.h.keys.extended(80);
+    d.h.keys.extended(80);
+    d.h.keys.extended(80);
+    d.h.keys.enter();  // TEACHER, entry 4 of the launcher
+    d.h.keys.enter();  // CLASS REPORT - SCREEN
+    launcher::Launcher l(d.h.console, [] {});
+    EXPECT_THROW(launcher::menuPass(l), common::KeysExhausted);
+    EXPECT_EQ(d.h.row(1), " CLASS REPORT  -  3 students  -  sorted by name");
+
+    Desk m;
+    m.h.keys.extended(72);  // up: CLASS SETTINGS
+    m.run(teacherMenu);
+    EXPECT_EQ(m.h.at(3, 4, 14), "  TEACHER MENU");
+    EXPECT_EQ(m.h.at(9, 4, 20), "   CLASS SETTINGS   ");
+    EXPECT_TRUE(m.h.isReverse(9, 4));
+    EXPECT_EQ(m.h.row(14).substr(0, 15), " CLASS FOLDER: ");
+    // ESC goes back.
+    Desk e;
+    e.h.keys.escape();
+    bool returned = false;
+    e.run([&](common::Console& c) {
+        teacherMenu(c);
+        returned = true;
+    });
+    EXPECT_TRUE(returned);
+}
+
+}  // namespace
