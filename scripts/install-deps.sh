@@ -15,9 +15,10 @@ packages_of() {
   case "$1" in
     # Compiling and linking both programs.
     build) echo g++ cmake ninja-build pkg-config libncurses-dev ncurses-term ;;
-    # The test suites: GoogleTest, tmux for the real-terminal tests, and what the package
-    # test needs to build and check the Debian package.
-    test) echo libgtest-dev tmux dpkg-dev lintian ;;
+    # The test suites: GoogleTest, tmux for the real-terminal tests, what the package
+    # test needs to build and check the Debian package, and python3, whose csv module
+    # reads the class report's CSV export as a spreadsheet would.
+    test) echo libgtest-dev tmux dpkg-dev lintian python3 ;;
     # The libFuzzer targets: clang and its runtime libraries (the unversioned name follows
     # Debian's default clang).
     fuzz) echo clang libclang-rt-dev ;;

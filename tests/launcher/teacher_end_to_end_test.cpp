@@ -1,0 +1,88 @@
+// The teacher's desk in the real programs: OSPELT's command line writes the class report's
+// CSV, which python3's csv module reads back as a spreadsheet would; the TEACHER entry in
+// a real terminal (tmux).
+#include <map>
+
+#include "class_folder_fixture.hpp"
+#include "terminal_pane.hpp"
+
+using namespace launcher_e2e;
+
+namespace {
+
+void writeClassFolder(const fs::path& dir) {
+    std::map<std::string, std::string> files;
+    class_folder::fill(files);
+    for (const auto& [name, bytes] : files) std::ofstream(dir / name, std::ios::binary) << bytes;
+}
+
+}  // namespace
+
+TEST_F(LauncherEndToEnd, CommandLineCsvReadsBackWithACsvReader) {
+    ASSERT_TRUE(onPath("python3")) << "python3 is not installed (scripts/install-deps.sh test)";
+    writeClassFolder(work_);
+    int status = -1;
+    // The launcher works in the directory it is started from: cd there first.
+    runCommand({"sh", "-c", "cd \"$1\" && exec \"$2\" --csv CLASS", "sh", work_.string(), launcher_.string()},
+               &status);
+    ASSERT_EQ(status, 0);
+    ASSERT_TRUE(fs::exists(work_ / "CLASS.CSV"));
+    const std::string reader =
+        "import csv, sys\n"
+        "rows = list(csv.reader(open(sys.argv[1], newline='', encoding='utf-8', errors='strict')))\n"
+        "print(len(rows))\n"
+        "print('|'.join(rows[0]))\n"
+        "for r in rows:\n"
+        "    if r[4] == 'TOTAL' or (r[4], r[5]) == ('GEOMETRY', '5'):\n"
+        "        print('|'.join(r))\n";
+    const std::string out = runCommand({"python3", "-c", reader, (work_ / "CLASS.CSV").string()}, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(out,
+              "94\n"
+              "Name|File|Date|Time|Area|Type|Worked|Right|Wrong|Percent\n"
+              "Mary Jones|MARY.ZOR|03-14-1991|09:26:53|GEOMETRY|5|0|0|0|0\n"
+              "Mary Jones|MARY.ZOR|03-14-1991|09:26:53|TOTAL||8|4|4|50\n"
+              "Ng, Bob|BOB.ZOR|03-15-1991|14:00:01|GEOMETRY|5|10|9|1|90\n"
+              "Ng, Bob|BOB.ZOR|03-15-1991|14:00:01|TOTAL||10|9|1|90\n"
+              "Zo\xC3\xAB \"Z\" O'Hara|ZOE.zor|03-14-1991|09:26:53|GEOMETRY|5|0|0|0|0\n"
+              "Zo\xC3\xAB \"Z\" O'Hara|ZOE.zor|03-14-1991|09:26:53|TOTAL||0|0|0|0\n");
+
+    // A second export does not replace the file without --replace.
+    fs::resize_file(work_ / "CLASS.CSV", 5);
+    runCommand({"sh", "-c", "cd \"$1\" && exec \"$2\" --csv CLASS", "sh", work_.string(), launcher_.string()},
+               &status);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(fs::file_size(work_ / "CLASS.CSV"), 5u);
+
+    const std::string report = runCommand(
+        {"sh", "-c", "cd \"$1\" && exec \"$2\" --class-report", "sh", work_.string(), launcher_.string()}, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(report.find(" Ng, Bob                   03-15-1991 14:00:01       10    90%  GEOMETRY\n"),
+              std::string::npos)
+        << report;
+    // The bars in UTF-8.
+    EXPECT_NE(report.find(" GEOMETRY   \xE2\x96\x93\xE2\x96\x93"), std::string::npos) << report;
+    EXPECT_NE(report.find(" TEXT.ZOR: line 1:"), std::string::npos) << report;
+}
+
+TEST_F(LauncherEndToEnd, TeacherEntryShowsTheClassReportAndEscGoesBack) {
+    writeClassFolder(work_);
+    Pane pane(work_, launcher_);
+    ASSERT_TRUE(pane.waitFor("READ   DOCUMENTATION")) << pane.screen();
+    pane.keys({"Up", "Up", "Enter"});  // TEACHER
+    ASSERT_TRUE(pane.waitFor("TEACHER MENU")) << pane.screen();
+    EXPECT_NE(pane.screen().find("CLASS FOLDER: " + work_.string()), std::string::npos) << pane.screen();
+    pane.keys({"Enter"});
+    ASSERT_TRUE(pane.waitFor("CLASS REPORT  -  3 students  -  sorted by name")) << pane.screen();
+    EXPECT_NE(pane.screen().find("Mary Jones"), std::string::npos) << pane.screen();
+    pane.keys({"S"});
+    ASSERT_TRUE(pane.waitFor("sorted by percent right")) << pane.screen();
+    const std::string sorted = pane.screen();
+    EXPECT_LT(sorted.find("Ng, Bob"), sorted.find("Mary Jones")) << sorted;
+    pane.keys({"PageDown"});
+    ASSERT_TRUE(pane.waitFor("SKIPPED FILES")) << pane.screen();
+    pane.keys({"Escape"});
+    ASSERT_TRUE(pane.waitFor("TEACHER MENU")) << pane.screen();
+    pane.keys({"Escape"});
+    ASSERT_TRUE(pane.waitFor("READ   DOCUMENTATION")) << pane.screen();
+}
