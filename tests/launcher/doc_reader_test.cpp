@@ -114,11 +114,19 @@ TEST(DocumentationReader, WindowMovesByTheKeysTable) {
     }
 }
 
-TEST(DocumentationReader, ShortestTextHasOneWindow) {
-    Reader r(18);
-    for (int code : {79, 81, 80, 73, 72, 71}) r.h.keys.key(ext(code));
-    r.read();
-    EXPECT_EQ(r.top(), 1);
+TEST(DocumentationReader, TextsOfAWindowOrLessStayAtTheirFirstLine) {
+    for (int count : {18, 5, 1, 0}) {
+        Reader r(count);
+        for (int code : {79, 81, 80, 73, 72, 71, 79}) r.h.keys.key(ext(code));
+        r.read();
+        for (int row = 1; row <= 18; ++row) {
+            if (row <= count)
+                EXPECT_EQ(r.lineAt(row), row) << count << " lines, row " << row;
+            else
+                EXPECT_EQ(r.h.at(2 + row, 2, 78), std::string(78, ' ')) << count << " lines, row " << row;
+            EXPECT_EQ(r.h.cell(2 + row, 80).ch, 0xB2) << count << " lines, row " << row;
+        }
+    }
 }
 
 TEST(DocumentationReader, EscReturnsAndEveryCallStartsAtLineOne) {
