@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <exception>
 #include <string>
 
 #include "common/errors.hpp"
@@ -30,18 +29,6 @@ void generateAreas(benchmark::State& state, const tutor::NumberSettings& numbers
     common::RandomSource random;
     tutor::Operands operands;
     tutor::ProblemSet set;
-    // An area that is not built yet fails on every generation: skip it.
-    for (int area = first; area <= last; ++area) {
-        try {
-            tutor::generateProblemSet(area, numbers, random, operands, set);
-        } catch (const common::ProgramError& e) {
-            if (e.number() == common::err::internalError) {
-                std::string why = std::string(areaNames[area]) + " is not built yet";
-                state.SkipWithError(why.c_str());
-                return;
-            }
-        }
-    }
     long failures = 0;
     for (auto _ : state) {
         for (int area = first; area <= last; ++area) {

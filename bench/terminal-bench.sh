@@ -95,9 +95,7 @@ if args.ready:
         if not more:
             sys.exit(f"'{args.ready}' never appeared")
         frame += more
-    ready_ms = (last - start) * 1000
-else:
-    ready_ms = (last - start) * 1000
+ready_ms = (last - start) * 1000
 
 # Idle: nothing typed.
 cpu0 = cpu_seconds()

@@ -11,7 +11,7 @@ const char* const text[] = {
     "",
     "                                   MERIDOX",
     "                    A tutor for algebra word problems",
-    "                                 VERSION " MERIDOX_VERSION,
+    ("                                 VERSION " MERIDOX_VERSION),  // the version joined in: one line
     "",
     " This is the guide to VENTRIK, the tutor. Read it here with the keys shown",
     " on the bottom row: the arrows move one line, PG UP and PG DN move 18 lines,",

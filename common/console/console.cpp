@@ -1,6 +1,5 @@
 #include "common/console/console.hpp"
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 

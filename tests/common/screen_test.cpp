@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
+#include "common/console/screen.hpp"
 
-#include "support/console_fixture.hpp"
+#include <gtest/gtest.h>
 
 using namespace common;
 
