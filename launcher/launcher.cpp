@@ -44,7 +44,7 @@ common::MenuView launcherMenu() {
 
 const std::vector<std::string>& noticeLines() {
     static const std::vector<std::string> lines = {
-        " ABOUT THIS EDITION: MERIDOX " MERIDOX_VERSION " for a text terminal of 80 columns by 25 rows.",
+        " ABOUT THIS EDITION: MERIDOX " MERIDOX_VERSION " for a text terminal of 80 columns by 24 rows.",
         " It is made of two programs: OSPELT, the menu you see now, and VENTRIK, the",
         " tutor, which the third entry starts in the place of this menu.",
         " Read the documentation first: it explains every menu and screen of the tutor.",

@@ -15,15 +15,16 @@ packages_of() {
   case "$1" in
     # Compiling and linking both programs.
     build) echo g++ cmake ninja-build pkg-config libncurses-dev ncurses-term ;;
-    # The test suites: GoogleTest, tmux for the real-terminal tests, what the package
-    # test needs to build and check the Debian package, and python3, whose csv module
-    # reads the class report's CSV export as a spreadsheet would.
-    test) echo libgtest-dev tmux dpkg-dev lintian python3 ;;
+    # The test suites: GoogleTest, tmux for the real-terminal tests, localedef for their
+    # 8-bit locale, what the package test needs to build and check the Debian package, and
+    # python3, whose csv module reads the class report's CSV export as a spreadsheet would.
+    test) echo libgtest-dev tmux locales dpkg-dev lintian python3 ;;
     # The libFuzzer targets: clang and its runtime libraries (the unversioned name follows
     # Debian's default clang).
     fuzz) echo clang libclang-rt-dev ;;
-    # The benchmarks; bench/terminal-bench.sh is a python3 script.
-    bench) echo libbenchmark-dev python3 ;;
+    # The benchmarks; bench/terminal-bench.sh is a python3 script that measures dialog
+    # beside the programs.
+    bench) echo libbenchmark-dev python3 dialog ;;
     # The Debian package: dpkg-shlibdeps works out its Depends.
     package) echo dpkg-dev ;;
     # Printing through a real spooler.

@@ -119,16 +119,25 @@ public:
     bool commitIfAbsent() override {
         flush();
         if (::fsync(fd_.get()) != 0) raiseFileError(errno, name_);
-        int fd = fd_.release();
-        if (::close(fd) != 0) raiseFileError(errno, name_);
-        // A hard link never replaces a file; the temporary name goes either way.
-        if (::link(temp_.c_str(), name_.c_str()) != 0) {
+        SignalsHeld held;
+        // A link never replaces a file: the name is taken only where none exists.
+        int rc;
+        if (temp_.empty()) {
+            const std::string path = "/proc/self/fd/" + std::to_string(fd_.get());
+            rc = ::linkat(AT_FDCWD, path.c_str(), AT_FDCWD, name_.c_str(), AT_SYMLINK_FOLLOW);
+        } else {
+            rc = ::link(temp_.c_str(), name_.c_str());
+        }
+        if (rc != 0) {
             const int e = errno;
-            if (e == EEXIST) return false;  // the destructor removes the temporary file
+            if (e == EEXIST) return false;  // the destructor drops the new file
             raiseFileError(e, name_);
         }
-        ::unlink(temp_.c_str());
+        if (!temp_.empty()) ::unlink(temp_.c_str());
         committed_ = true;
+        const int fd = fd_.release();
+        if (::close(fd) != 0 && errno != EINTR) raiseFileError(errno, name_);
+        syncCurrentDirectory();
         return true;
     }
 

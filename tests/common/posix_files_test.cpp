@@ -207,3 +207,22 @@ TEST_F(PosixFiles, NothingIsLeftBehindAndNoLegalNameIsTooLong) {
         fs::remove(longest);
     }
 }
+
+// The save after a hang-up takes a name only where no file has it.
+TEST_F(PosixFiles, CommitIfAbsentNeverReplaces) {
+    std::ofstream("S~1.ZOR") << "someone's";
+    {
+        auto w = files.createFile("S~1.ZOR");
+        w->write("new");
+        EXPECT_FALSE(w->commitIfAbsent());
+    }
+    EXPECT_EQ(slurp("S~1.ZOR"), "someone's");
+    EXPECT_EQ(entries(), 1u) << "the new file is dropped whole";
+
+    auto w = files.createFile("S~2.ZOR");
+    w->write("new");
+    EXPECT_TRUE(w->commitIfAbsent());
+    w.reset();
+    EXPECT_EQ(slurp("S~2.ZOR"), "new");
+    EXPECT_EQ(entries(), 2u);
+}

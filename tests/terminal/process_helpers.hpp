@@ -42,6 +42,12 @@ bool exists(const std::string& path);
 bool waitUntil(const std::function<bool()>& done,
                std::chrono::milliseconds limit = std::chrono::milliseconds(3000));
 
+// Runs a program on a pseudo-terminal of 80x25 that never answers and where nothing is
+// typed, with `environment` (NAME=value) as its whole environment; what it writes to the
+// terminal is returned. The program is killed after `limit`.
+CommandResult runOnSilentTerminal(const std::string& program, const std::vector<std::string>& environment,
+                                  std::chrono::milliseconds limit = std::chrono::milliseconds(5000));
+
 // Bytes typed on the terminal of process `pid` (its standard input) that it has not read
 // yet; -1 when that cannot be seen.
 int unreadInput(int pid);

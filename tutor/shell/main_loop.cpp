@@ -23,7 +23,7 @@ using Action = void (*)(Tutor&);
 // Shown under the FILE and PARAMETERS sub-menus, rows 14 to 22.
 const std::array<const char*, 9> editionNotice = {
     "  ABOUT THIS EDITION",
-    "  It runs in a text terminal of 80 columns by 25 rows. The number settings",
+    "  It runs in a text terminal of 80 columns by 24 rows. The number settings",
     "  last until you quit; DISK SCORES - OUTPUT keeps your name and scores in a",
     "  file ending in .ZOR in the directory the tutor was started from, and",
     "  DISK SCORES - INPUT brings them back. A score file is replaced only once",
