@@ -75,12 +75,8 @@ void quitConfirmation(Console& console) {
 }
 
 void launcherErrorTrap(Console& console, int errorNumber) {
-    // Hand over whatever a failed print job had already sent.
-    try {
-        console.endPrintJob();
-    } catch (const std::exception&) {
-        // The printer failed again; the report below is all the student needs.
-    }
+    // A print job cut short by the failure is not printed at all.
+    console.abandonPrintJob();
     console.normal();
     console.clearScreen();
     common::drawTitleBox(console, 6, 22);

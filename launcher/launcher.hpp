@@ -74,5 +74,8 @@ void pageLines(common::Console& console, const std::vector<std::string>& lines,
 std::string printerReadyCheck(common::Console& console);
 // After the check, RETURN prints every line with a line end and nothing else; "1" prints nothing.
 void printDocumentation(common::Console& console, const std::vector<std::string>& lines);
+// Whether line i is a heading: a line of text with an empty line after it and before it
+// (or the start).
+bool isDocHeading(const std::vector<std::string>& lines, size_t i);
 
 }  // namespace launcher

@@ -29,40 +29,102 @@ private:
 };
 
 // The printer line is 80 columns: after the 80th character a line end follows at once.
-// Bytes go to the device a line at a time.
+// A job is built here whole and handed to the printer only when it ends. Pages are
+// printerPageLines lines. A full page gets its form feed only when more is printed, and
+// the empty lines that run past its end are dropped unless more follows them, so no form
+// feed comes right after a full page and no sheet holds only empty lines; a form feed on a
+// page with nothing on it is dropped, so no job begins with one.
 class PrinterDestination : public Destination {
 public:
-    explicit PrinterDestination(Printer& p) : printer_(p) {}
     int column() const override { return column_; }
     void put(std::uint8_t ch) override {
-        pending_ += static_cast<char>(ch);
-        if (ch == 12) {  // form feed: a new page, no column taken
-            flush();
+        if (ch == 12) {
+            if (lines_ > 0 || column_ > 1) newPage();
+            overflow_ = 0;
             return;
         }
+        if (lines_ >= printerPageLines) turnPage();
+        job_ += static_cast<char>(ch);
         if (++column_ > 80) lineEnd();
     }
     void lineEnd() override {
-        pending_ += "\r\n";
         column_ = 1;
-        flush();
+        if (lines_ >= printerPageLines) {
+            ++overflow_;
+            return;
+        }
+        job_ += "\r\n";
+        ++lines_;
     }
     void lineBreak() override { lineEnd(); }
-    void flush() {
-        if (pending_.empty()) return;
-        std::string bytes;
-        bytes.swap(pending_);
-        printer_.send(bytes);
+
+    void beginKeep() {
+        keepStart_ = job_.size();
+        keepLines_ = lines_;
+        keepPages_ = pages_;
+    }
+    // When a page ended inside what was printed since beginKeep(), and that did not start
+    // at the top of a page, it is printed again from the top of a new page.
+    void endKeep() {
+        if (!keepStart_ || pages_ == keepPages_ || keepLines_ == 0) {
+            keepStart_.reset();
+            return;
+        }
+        std::string block = job_.substr(*keepStart_);
+        std::erase(block, '\f');
+        for (; overflow_ > 0; --overflow_) block += "\r\n";
+        job_.resize(*keepStart_);
+        lines_ = keepLines_;
+        pages_ = keepPages_;
+        column_ = 1;
+        keepStart_.reset();
+        newPage();
+        for (size_t i = 0; i < block.size(); ++i) {
+            if (block[i] == '\r' && i + 1 < block.size() && block[i + 1] == '\n') {
+                lineEnd();
+                ++i;
+            } else {
+                put(static_cast<std::uint8_t>(block[i]));
+            }
+        }
+    }
+
+    std::string takeJob() {
+        std::string job;
+        job.swap(job_);
+        reset();
+        return job;
     }
     void reset() {
-        pending_.clear();
+        job_.clear();
         column_ = 1;
+        lines_ = overflow_ = pages_ = 0;
+        keepStart_.reset();
     }
 
 private:
-    Printer& printer_;
-    std::string pending_;
+    void newPage() {
+        job_ += '\f';
+        column_ = 1;
+        lines_ = 0;
+        ++pages_;
+    }
+    // The next page of a full one, with the empty lines that ran past its end.
+    void turnPage() {
+        const int blank = overflow_;
+        overflow_ = 0;
+        newPage();
+        for (int i = 0; i < blank; ++i) lineEnd();
+        if (lines_ >= printerPageLines) turnPage();
+    }
+
+    std::string job_;
     int column_ = 1;
+    int lines_ = 0;     // line ends on the current page
+    int overflow_ = 0;  // line ends past the end of a full page, not yet written
+    int pages_ = 0;     // pages ended in this job
+    std::optional<size_t> keepStart_;
+    int keepLines_ = 0, keepPages_ = 0;
 };
 
 // A file channel: characters as they are, no fitting, CR LF line ends.
@@ -133,7 +195,7 @@ struct Console::Channel {
 Console::Console(Terminal& terminal, Printer& printer, FileSystem& files, Clock& clock)
     : terminal_(terminal), printerDevice_(printer), files_(files), clock_(clock),
       display_(std::make_unique<ScreenDestination>(screen_)),
-      printer_(std::make_unique<PrinterDestination>(printer)) {}
+      printer_(std::make_unique<PrinterDestination>()) {}
 
 Console::~Console() = default;
 
@@ -215,17 +277,25 @@ std::string Console::inputLine(std::string_view prompt) {
 }
 
 void Console::endPrintJob() {
-    auto& p = static_cast<PrinterDestination&>(*printer_);
+    std::string job = static_cast<PrinterDestination&>(*printer_).takeJob();
+    if (job.empty()) return;
+    // The notice on the screen is up before the wait, and what is typed during the wait
+    // answers nothing: neither the report of a failure nor the question after a success.
+    terminal_.show(screen_);
     try {
-        p.flush();
+        printerDevice_.printJob(job);
     } catch (...) {
-        p.reset();
-        printerDevice_.endJob();
+        terminal_.dropTypedKeys();
         throw;
     }
-    p.reset();
-    printerDevice_.endJob();
+    terminal_.dropTypedKeys();
 }
+
+void Console::abandonPrintJob() { static_cast<PrinterDestination&>(*printer_).reset(); }
+
+void Console::beginPrinterKeep() { static_cast<PrinterDestination&>(*printer_).beginKeep(); }
+
+void Console::endPrinterKeep() { static_cast<PrinterDestination&>(*printer_).endKeep(); }
 
 Destination& Console::channel(int number) {
     if (!isOpen(number) || !channels_[number]->out) raiseError(err::badFileNumber, "channel not open for output");
@@ -246,6 +316,12 @@ void Console::checkFileName(const std::string& name) {
 std::string Console::readFile(const std::string& name, std::size_t limit) {
     checkFileName(name);
     return files_.readFile(name, limit);
+}
+
+bool Console::fileExists(const std::string& name) {
+    for (const auto& e : files_.listDirectory())
+        if (e.name == name) return true;
+    return false;
 }
 
 void Console::openFile(const std::string& name, std::string_view mode, int channel) {

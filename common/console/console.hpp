@@ -14,6 +14,10 @@
 
 namespace common {
 
+// Lines on a printed page. The spooler is asked for a page that holds a little more, on
+// A4 and on Letter, so that the form feed after a full page never makes a blank sheet.
+inline constexpr int printerPageLines = 66;
+
 // Thrown by endProgram; the program's main returns when it arrives.
 struct ProgramEnd {};
 
@@ -71,8 +75,15 @@ public:
     // last character shown, also after the line wrapped or the viewport scrolled.
     std::string inputLine(std::string_view prompt);
 
-    // Ends the current print job (the end of a print operation, or the error trap).
+    // Printing to the printer builds a job; endPrintJob hands it over whole (nothing when
+    // nothing was printed), abandonPrintJob drops it (the error trap: a job cut short by a
+    // failure is not printed). Every job starts on a fresh sheet of printerPageLines lines.
     void endPrintJob();
+    void abandonPrintJob();
+    // What is printed between the two goes on one page: when it would run past the end of
+    // this page, it starts on a new one. It starts at the beginning of a printer line.
+    void beginPrinterKeep();
+    void endPrinterKeep();
 
     // Files of the current directory on small numbered channels. Mode "I" reads an existing
     // file, "O" writes a new one, which replaces an old one of that name when it is closed.
@@ -80,6 +91,8 @@ public:
     // A whole file of the current directory, read at once and by no channel, as
     // FileSystem::readFile gives it (at most limit + 1 bytes); 64 for a name with a path.
     std::string readFile(const std::string& name, std::size_t limit);
+    // Whether the current directory holds an entry of that name.
+    bool fileExists(const std::string& name);
     std::string readText(int channel);
     double readNumberItem(int channel);
     // Closing a channel that is not open does nothing.

@@ -26,17 +26,21 @@ public:
     virtual void waitForKey() = 0;
     // Gives the real terminal back (before another program starts, or at the end).
     virtual void release() {}
+    // Drops the keys typed so far (during a long wait, so that none of them answers the
+    // question that follows it).
+    virtual void dropTypedKeys() {
+        while (!pollKey().empty()) {
+        }
+    }
 };
 
 // A line printer. Bytes are code page 437 with CR LF line ends and form feeds.
 class Printer {
 public:
     virtual ~Printer() = default;
-    // Sends bytes of the current print job, opening the job when none is open.
-    // Raises 24, 25 or 27 when the printer fails.
-    virtual void send(std::string_view bytes) = 0;
-    // Ends the current print job, handing over what was sent; nothing when none is open.
-    virtual void endJob() = 0;
+    // Hands over one whole print job, which starts on a fresh sheet: all of it, or, when
+    // it fails, nothing that will print. Raises 24, 25 or 27 when the printer fails.
+    virtual void printJob(std::string_view bytes) = 0;
 };
 
 struct DirectoryEntry {

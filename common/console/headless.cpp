@@ -8,6 +8,7 @@ namespace common {
 
 std::string ScriptedTerminal::pollKey() {
     if (keys_.empty()) return {};
+    if (typedDuringWait_ > 0) --typedDuringWait_;
     std::string k = std::move(keys_.front());
     keys_.pop_front();
     return k;
@@ -17,27 +18,32 @@ void ScriptedTerminal::waitForKey() {
     if (keys_.empty()) throw KeysExhausted{};
 }
 
+void ScriptedTerminal::typeDuringWait(std::string_view text) {
+    // Typed now, so ahead of every key scripted for later.
+    for (auto it = text.rbegin(); it != text.rend(); ++it) keys_.emplace_front(1, *it);
+    typedDuringWait_ += text.size();
+}
+
+void ScriptedTerminal::dropTypedKeys() {
+    ++drops;
+    for (; typedDuringWait_ > 0 && !keys_.empty(); --typedDuringWait_) keys_.pop_front();
+    typedDuringWait_ = 0;
+}
+
 void ScriptedTerminal::type(std::string_view text) {
     for (char c : text) keys_.emplace_back(1, c);
 }
 
-void CapturePrinter::send(std::string_view bytes) {
+void CapturePrinter::printJob(std::string_view bytes) {
+    if (onJob) onJob(bytes);
     if (failWith != 0) raiseError(failWith, "printer");
-    open = true;
-    current.append(bytes);
-}
-
-void CapturePrinter::endJob() {
-    if (!open) return;
-    jobs.push_back(std::move(current));
-    current.clear();
-    open = false;
+    jobs.emplace_back(bytes);
 }
 
 std::string CapturePrinter::all() const {
     std::string s;
     for (const auto& j : jobs) s += j;
-    return s + current;
+    return s;
 }
 
 std::string MemoryFileSystem::readFile(const std::string& name, std::size_t limit) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,30 +27,34 @@ public:
     void key(std::string keyText) { keys_.push_back(std::move(keyText)); }
     void extended(int scanCode) { keys_.push_back(std::string(1, '\0') + static_cast<char>(scanCode)); }
     void enter() { key("\r"); }
+    // Keys typed while the program waits on a device: dropTypedKeys() takes them away.
+    void typeDuringWait(std::string_view text);
     void escape() { key("\x1b"); }
     // Types a line and RETURN.
     void line(std::string_view text) { type(text); enter(); }
     size_t pending() const { return keys_.size(); }
+    void dropTypedKeys() override;
 
     int shows = 0;
+    int drops = 0;  // calls of dropTypedKeys
 
 private:
     std::deque<std::string> keys_;
+    size_t typedDuringWait_ = 0;  // the first keys of keys_ that dropTypedKeys takes
 };
 
 // Keeps what a program prints, job by job; can be told to fail.
 class CapturePrinter : public Printer {
 public:
-    void send(std::string_view bytes) override;
-    void endJob() override;
+    void printJob(std::string_view bytes) override;
 
-    // All bytes sent, over all jobs.
+    // All bytes printed, over all jobs.
     std::string all() const;
-    // When not 0, the next send raises this error number (the bytes are not kept).
+    // When not 0, the next job raises this error number (and is not kept).
     int failWith = 0;
-    std::vector<std::string> jobs;  // ended jobs
-    std::string current;            // the open job
-    bool open = false;
+    std::vector<std::string> jobs;  // the jobs handed over
+    // Called with each job as it is handed over, before it is kept or refused.
+    std::function<void(std::string_view)> onJob;
 };
 
 // Files kept in memory; can be told to fail.

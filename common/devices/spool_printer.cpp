@@ -2,16 +2,16 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <pthread.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/ioctl.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 #include "common/console/cp437.hpp"
 #include "common/errors.hpp"
@@ -24,246 +24,228 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr size_t maxDetail = 400;
+constexpr size_t maxMessages = 400;
+const int heldSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
-// write(2) with SIGPIPE held back, so that a spooler that went away gives EPIPE rather
-// than the end of the program.
-ssize_t writeWithoutSigpipe(int fd, const char* p, size_t n) {
-    sigset_t pipeSet, old, pending;
-    sigemptyset(&pipeSet);
-    sigaddset(&pipeSet, SIGPIPE);
-    sigpending(&pending);
-    bool alreadyPending = sigismember(&pending, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &pipeSet, &old);
-    ssize_t w = ::write(fd, p, n);
-    int e = errno;
-    if (w < 0 && e == EPIPE && !alreadyPending) {
-        timespec zero{};
-        sigtimedwait(&pipeSet, nullptr, &zero);
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    ~Descriptor() { reset(); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    void reset(int fd = -1) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = fd;
     }
-    pthread_sigmask(SIG_SETMASK, &old, nullptr);
-    errno = e;
-    return w;
+    int release() {
+        int f = fd_;
+        fd_ = -1;
+        return f;
+    }
+
+private:
+    int fd_;
+};
+
+// The termination signals held back while the spooler runs, so that the program does not
+// end with a spooler left running; they take effect when this ends.
+class SignalsHeld {
+public:
+    SignalsHeld() {
+        sigset_t held;
+        sigemptyset(&held);
+        for (int sig : heldSignals) sigaddset(&held, sig);
+        ::sigprocmask(SIG_BLOCK, &held, &old_);
+    }
+    ~SignalsHeld() { ::sigprocmask(SIG_SETMASK, &old_, nullptr); }
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+private:
+    sigset_t old_;
+};
+
+[[noreturn]] void fault(const std::string& detail) { raiseError(err::printerFault, detail); }
+
+// The program file of a command, as execvp would find it; empty when there is none.
+std::string programPath(const std::string& command) {
+    if (command.find('/') != std::string::npos) return ::access(command.c_str(), X_OK) == 0 ? command : "";
+    const char* path = std::getenv("PATH");
+    std::string_view dirs = path ? path : "/usr/local/bin:/usr/bin:/bin";
+    while (true) {
+        size_t colon = dirs.find(':');
+        std::string dir(dirs.substr(0, colon));
+        std::string candidate = (dir.empty() ? "." : dir) + "/" + command;
+        if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+        if (colon == std::string_view::npos) return "";
+        dirs.remove_prefix(colon + 1);
+    }
 }
 
-int remainingMs(SteadyClock::time_point deadline) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now()).count();
-    return left > 0 ? static_cast<int>(left) : 0;
+// The whole job in an unnamed file in memory, at its start.
+int jobFile(std::string_view bytes) {
+    Descriptor fd(static_cast<int>(::syscall(SYS_memfd_create, "print job", MFD_CLOEXEC)));
+    if (fd.get() < 0) fault(std::string("no room for the print job: ") + std::strerror(errno));
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd.get(), bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) fault(std::string("no room for the print job: ") + std::strerror(errno));
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    if (::lseek(fd.get(), 0, SEEK_SET) != 0) fault("the print job cannot be read back");
+    return fd.release();
 }
+
+// One run of the spooler: started, watched until it ends or the time is up, and never left
+// behind.
+class SpoolerRun {
+public:
+    SpoolerRun(const std::string& path, const std::vector<std::string>& args, int input) {
+        int out[2], status[2];
+        if (::pipe2(out, O_CLOEXEC) != 0) fault("no pipe to the spooler");
+        output_.reset(out[0]);
+        Descriptor outWrite(out[1]);
+        if (::pipe2(status, O_CLOEXEC) != 0) fault("no pipe to the spooler");
+        execStatus_.reset(status[0]);
+        Descriptor statusWrite(status[1]);
+
+        std::vector<char*> argv;
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        const pid_t parent = ::getpid();
+
+        pid_ = ::fork();
+        if (pid_ < 0) fault(std::string("the spooler cannot be started: ") + std::strerror(errno));
+        if (pid_ == 0) {
+            // The child: only async-signal-safe calls from here to exec.
+            ::setpgid(0, 0);
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (::getppid() != parent) ::_exit(127);
+            struct sigaction dfl {};
+            dfl.sa_handler = SIG_DFL;
+            for (int sig : heldSignals) ::sigaction(sig, &dfl, nullptr);
+            ::sigaction(SIGPIPE, &dfl, nullptr);
+            sigset_t none;
+            sigemptyset(&none);
+            ::sigprocmask(SIG_SETMASK, &none, nullptr);
+            ::dup2(input, STDIN_FILENO);
+            ::dup2(outWrite.get(), STDOUT_FILENO);
+            ::dup2(outWrite.get(), STDERR_FILENO);
+            ::execve(path.c_str(), argv.data(), environ);
+            int e = errno;
+            [[maybe_unused]] ssize_t w = ::write(statusWrite.get(), &e, sizeof e);
+            ::_exit(127);
+        }
+        ::setpgid(pid_, pid_);  // also here, so that it holds before the kill below
+        outWrite.reset();
+        statusWrite.reset();
+        ::fcntl(output_.get(), F_SETFL, O_NONBLOCK);
+        int e = 0;
+        ssize_t n;
+        while ((n = ::read(execStatus_.get(), &e, sizeof e)) < 0 && errno == EINTR) {
+        }
+        if (n == static_cast<ssize_t>(sizeof e)) {
+            reap();
+            fault(path + ": " + std::strerror(e));
+        }
+    }
+    ~SpoolerRun() {
+        if (pid_ > 0) stop();
+    }
+    SpoolerRun(const SpoolerRun&) = delete;
+    SpoolerRun& operator=(const SpoolerRun&) = delete;
+
+    // Waits until the spooler ends or the deadline passes. True when it ended.
+    bool waitUntil(SteadyClock::time_point deadline) {
+        for (;;) {
+            readOutput();
+            int st = 0;
+            pid_t r = ::waitpid(pid_, &st, WNOHANG);
+            if (r == pid_) {
+                status_ = st;
+                pid_ = -1;
+                readOutput();
+                return true;
+            }
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now()).count();
+            if (left <= 0) return false;
+            // Wakes on output; the spooler's end is looked for at least every 10 ms.
+            pollfd p{output_.get(), POLLIN, 0};
+            ::poll(&p, output_.get() >= 0 ? 1 : 0, static_cast<int>(std::min<long long>(left, 10)));
+        }
+    }
+    // Kills the spooler with its process group and waits for it.
+    void stop() {
+        ::kill(-pid_, SIGKILL);
+        ::kill(pid_, SIGKILL);
+        reap();
+    }
+    bool succeeded() const { return WIFEXITED(status_) && WEXITSTATUS(status_) == 0; }
+    const std::string& messages() const { return messages_; }
+    std::string messageText() const {
+        std::string m = messages_;
+        while (!m.empty() && (m.back() == '\n' || m.back() == '\r')) m.pop_back();
+        return m;
+    }
+
+private:
+    void reap() {
+        while (::waitpid(pid_, &status_, 0) < 0 && errno == EINTR) {
+        }
+        pid_ = -1;
+    }
+    void readOutput() {
+        if (output_.get() < 0) return;
+        char buf[512];
+        for (;;) {
+            ssize_t n = ::read(output_.get(), buf, sizeof buf);
+            if (n > 0) {
+                if (messages_.size() < maxMessages) messages_.append(buf, static_cast<size_t>(n));
+                continue;
+            }
+            if (n == 0) output_.reset();  // its end closed
+            return;
+        }
+    }
+
+    pid_t pid_ = -1;
+    int status_ = 0;
+    Descriptor output_, execStatus_;
+    std::string messages_;
+};
 
 }  // namespace
-
-struct SpoolPrinter::Job {
-    pid_t pid = -1;
-    int input = -1;   // the spooler's standard input
-    int errors = -1;  // its standard error, kept for the error detail
-    int failed = 0;   // the error number once the job failed
-    bool exited = false;
-    int status = 0;
-    std::string messages;
-
-    void readMessages() {
-        if (errors < 0) return;
-        char buf[256];
-        for (;;) {
-            ssize_t n = ::read(errors, buf, sizeof buf);
-            if (n <= 0) break;
-            if (messages.size() < maxDetail) messages.append(buf, static_cast<size_t>(n));
-        }
-    }
-
-    // True once the spooler has ended (its status is then kept).
-    bool hasExited() {
-        if (exited) return true;
-        int st = 0;
-        pid_t r = ::waitpid(pid, &st, WNOHANG);
-        if (r == pid) {
-            exited = true;
-            status = st;
-        }
-        return exited;
-    }
-
-    // Sleeps a little, waking early when the spooler writes a message or ends.
-    void nap(int ms) {
-        pollfd p{errors, POLLIN, 0};
-        if (errors >= 0 && ::poll(&p, 1, ms) > 0) {
-            readMessages();
-            if (p.revents & POLLHUP) {
-                ::close(errors);  // its end closed: it has ended, or soon will
-                errors = -1;
-            }
-        } else if (errors < 0) {
-            ::poll(nullptr, 0, ms);
-        }
-    }
-
-    void closeInput() {
-        if (input >= 0) ::close(input);
-        input = -1;
-    }
-
-    ~Job() {
-        closeInput();
-        if (errors >= 0) ::close(errors);
-    }
-};
 
 SpoolPrinter::SpoolPrinter(std::string command, std::chrono::milliseconds timeout)
     : command_(std::move(command)), timeout_(timeout) {}
 
-SpoolPrinter::~SpoolPrinter() {
-    if (job_) {
-        job_->closeInput();  // the spooler prints what it has
-        if (!job_->hasExited()) unfinished_.push_back(job_->pid);
-        job_.reset();
-    }
-    reapFinished();
-}
-
 std::vector<std::string> SpoolPrinter::jobArguments() {
     // 12 characters and 8 lines to the inch; margins in points (1/72 inch). The printable
-    // area is 80 columns or more on A4 and Letter, and 66 lines on Letter (71 on A4).
-    return {"-o", "cpi=12",         "-o", "lpi=8",         "-o", "page-left=54",
-            "-o", "page-right=54",  "-o", "page-top=99",   "-o", "page-bottom=99"};
+    // area is 80 columns or more on A4 and Letter, and 68 lines on Letter (73 on A4): room
+    // for the program's pages of 66 lines and the line end after the last of them.
+    return {"-o", "cpi=12",        "-o", "lpi=8",       "-o", "page-left=54",
+            "-o", "page-right=54", "-o", "page-top=90", "-o", "page-bottom=90"};
 }
 
-void SpoolPrinter::reapFinished() {
-    std::erase_if(unfinished_, [](pid_t pid) { return ::waitpid(pid, nullptr, WNOHANG) != 0; });
-}
-
-void SpoolPrinter::fail(int number, std::string detail) {
-    job_->failed = number;
-    job_->closeInput();
-    job_->readMessages();
-    if (!job_->messages.empty()) detail += ": " + job_->messages;
-    while (!detail.empty() && (detail.back() == '\n' || detail.back() == '\r')) detail.pop_back();
-    raiseError(number, detail);
-}
-
-void SpoolPrinter::open() {
-    reapFinished();
-    int in[2], err[2];
-    if (::pipe2(in, O_CLOEXEC) != 0) raiseError(err::printerFault, "no pipe to the spooler");
-    if (::pipe2(err, O_CLOEXEC | O_NONBLOCK) != 0) {
-        ::close(in[0]);
-        ::close(in[1]);
-        raiseError(err::printerFault, "no pipe to the spooler");
-    }
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
-
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    sigset_t none, defaults;
-    sigemptyset(&none);
-    sigemptyset(&defaults);
-    for (int sig : {SIGPIPE, SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&defaults, sig);
-    posix_spawnattr_setsigmask(&attr, &none);
-    posix_spawnattr_setsigdefault(&attr, &defaults);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+void SpoolPrinter::printJob(std::string_view bytes) {
+    const std::string path = programPath(command_);
+    if (path.empty()) fault(command_ + ": no such program");
+    Descriptor job(jobFile(cp437::toUtf8(bytes, cp437::Controls::Text)));
 
     std::vector<std::string> args = jobArguments();
     args.insert(args.begin(), command_);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    pid_t pid = -1;
-    int rc = ::posix_spawnp(&pid, command_.c_str(), &actions, &attr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attr);
-    ::close(in[0]);
-    ::close(err[1]);
-    if (rc != 0) {
-        ::close(in[1]);
-        ::close(err[0]);
-        raiseError(err::printerFault, command_ + ": " + std::strerror(rc));
+    SignalsHeld held;
+    SpoolerRun run(path, args, job.get());
+    if (!run.waitUntil(SteadyClock::now() + timeout_)) {
+        run.stop();
+        // lp says this once the scheduler holds the whole job: it prints, however late
+        // the command itself ends.
+        if (run.messages().find("request id is") != std::string::npos) return;
+        raiseError(err::printerTimeout, command_ + " does not answer" +
+                                            (run.messages().empty() ? "" : ": " + run.messageText()));
     }
-    ::fcntl(in[1], F_SETFL, ::fcntl(in[1], F_GETFL) | O_NONBLOCK);
-    job_ = std::make_unique<Job>();
-    job_->pid = pid;
-    job_->input = in[1];
-    job_->errors = err[0];
-}
-
-void SpoolPrinter::writeAll(std::string_view bytes) {
-    auto deadline = SteadyClock::now() + timeout_;
-    while (!bytes.empty()) {
-        ssize_t w = writeWithoutSigpipe(job_->input, bytes.data(), bytes.size());
-        if (w > 0) {
-            bytes.remove_prefix(static_cast<size_t>(w));
-            deadline = SteadyClock::now() + timeout_;
-            continue;
-        }
-        if (w < 0 && errno == EINTR) continue;
-        if (w < 0 && errno == EAGAIN) {
-            if (job_->hasExited()) fail(err::printerFault, command_ + " ended before the job was complete");
-            int left = remainingMs(deadline);
-            if (left == 0) fail(err::printerTimeout, command_ + " does not take the job");
-            pollfd p{job_->input, POLLOUT, 0};
-            ::poll(&p, 1, std::min(left, 50));
-            job_->readMessages();
-            continue;
-        }
-        fail(err::printerFault, command_ + " ended before the job was complete");
-    }
-}
-
-// The spooler reads its input only once it has a destination that accepts the job: wait
-// until it has taken the first bytes, or ended.
-void SpoolPrinter::waitUntilTaken() {
-    auto deadline = SteadyClock::now() + timeout_;
-    int step = 1;
-    for (;;) {
-        int unread = 0;
-        if (::ioctl(job_->input, FIONREAD, &unread) == 0 && unread == 0) return;
-        if (job_->hasExited()) fail(err::printerFault, command_ + " refused the job");
-        int left = remainingMs(deadline);
-        if (left == 0) fail(err::printerTimeout, command_ + " does not answer");
-        job_->nap(std::min(step, left));
-        step = std::min(step * 2, 20);
-    }
-}
-
-void SpoolPrinter::send(std::string_view bytes) {
-    if (job_ && job_->failed) raiseError(job_->failed, "the print job has failed");
-    bool first = !job_;
-    if (first) open();
-    if (!first && job_->hasExited()) fail(err::printerFault, command_ + " ended before the job was complete");
-    writeAll(cp437::toUtf8(bytes, cp437::Controls::Text));
-    if (first) waitUntilTaken();
-}
-
-void SpoolPrinter::endJob() {
-    if (!job_) return;
-    std::unique_ptr<Job> job = std::move(job_);
-    job->closeInput();
-    if (job->failed) {
-        if (!job->hasExited()) unfinished_.push_back(job->pid);
-        return;
-    }
-    auto deadline = SteadyClock::now() + timeout_;
-    int step = 1;
-    while (!job->hasExited()) {
-        int left = remainingMs(deadline);
-        if (left == 0) {
-            unfinished_.push_back(job->pid);
-            raiseError(err::printerTimeout, command_ + " does not finish the job");
-        }
-        job->nap(std::min(step, left));
-        step = std::min(step * 2, 20);
-    }
-    job->readMessages();
-    if (WIFEXITED(job->status) && WEXITSTATUS(job->status) == 0) return;
-    std::string detail = command_ + " refused the job";
-    if (!job->messages.empty()) detail += ": " + job->messages;
-    while (!detail.empty() && (detail.back() == '\n' || detail.back() == '\r')) detail.pop_back();
-    raiseError(err::printerFault, detail);
+    if (!run.succeeded()) fault(command_ + " refused the job" + (run.messages().empty() ? "" : ": " + run.messageText()));
 }
 
 }  // namespace common

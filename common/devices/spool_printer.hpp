@@ -2,31 +2,33 @@
 #pragma once
 
 #include <chrono>
-#include <memory>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 #include <vector>
 
 #include "common/console/devices.hpp"
 
 namespace common {
 
-// A job is one run of the spooler command, started without a shell at the first bytes of
-// the job, to the default destination (lp itself honours LPDEST and PRINTER), and fed
-// through a pipe as the program prints. The text goes as UTF-8; carriage returns, line
-// feeds and form feeds go as they are. The page is asked for in a size that holds 66 lines
-// of 80 columns on both Letter and A4 paper, so the program's own page ejects fall where
-// a page ends.
+// A job is one run of the spooler command, to the default destination (lp itself honours
+// LPDEST and PRINTER). The whole job is written first into a file in memory, which the
+// command reads as its standard input, so the spooler never sees a part of a job. The text
+// goes as UTF-8; carriage returns, line feeds and form feeds go as they are. The page is
+// asked for in a size that holds a little more than 66 lines of 80 columns on both Letter
+// and A4 paper, so the program's own page ejects fall where its pages end.
+//
+// The command runs without a shell, in a process group of its own, and never outlives the
+// wait: when it does not finish within the timeout it is killed with its group, so it
+// cannot queue the job later, and it is killed too if the program itself dies. While it
+// runs, the termination signals are held back; they take effect once it is gone.
 //
 // Error numbers:
-//   25  the command cannot be started (no spooler on PATH), or it ends before it has taken
-//       the first bytes of the job (no default destination, scheduler not running,
-//       destination not accepting jobs), or it ends before the job is complete, or it ends
-//       with a failure status when the job is handed over (a refused job);
-//   24  the command neither takes the first bytes nor ends within the timeout, leaves a
-//       later part of the job untaken for that long, or does not finish within it once the
-//       job is handed over;
+//   25  the command cannot be started (no spooler on PATH), or it ends with a failure
+//       status (no default destination, scheduler not running, destination not accepting
+//       jobs, a refused job);
+//   24  the command does not finish within the timeout and has not said that it queued
+//       the job ("request id is ..."); a command that has said so is taken at its word:
+//       the job is printed;
 //   27  never: a printer out of paper keeps its jobs in the spooler's queue, and lp has no
 //       way to tell the program about it.
 // A spooler that ends successfully has only queued the job.
@@ -36,33 +38,15 @@ public:
     // spooler may take to answer.
     explicit SpoolPrinter(std::string command = "lp",
                           std::chrono::milliseconds timeout = std::chrono::seconds(5));
-    ~SpoolPrinter() override;
-    SpoolPrinter(const SpoolPrinter&) = delete;
-    SpoolPrinter& operator=(const SpoolPrinter&) = delete;
 
-    // Raises 24 or 25 as above. After a failure the job takes nothing more and raises the
-    // same number again until it is ended.
-    void send(std::string_view bytes) override;
-    // Closes the job's input, so that the spooler prints what it was given (also after a
-    // failure), and waits for the spooler's answer. Raises 24 or 25 only for a job that had
-    // not failed before.
-    void endJob() override;
+    void printJob(std::string_view bytes) override;
 
     // The arguments given to the command after its name.
     static std::vector<std::string> jobArguments();
 
 private:
-    struct Job;
-    void open();
-    void fail(int number, std::string detail);
-    void writeAll(std::string_view bytes);
-    void waitUntilTaken();
-    void reapFinished();
-
     std::string command_;
     std::chrono::milliseconds timeout_;
-    std::unique_ptr<Job> job_;
-    std::vector<pid_t> unfinished_;  // spoolers still running after their job was given up
 };
 
 }  // namespace common

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/errors.hpp"
 #include "support/console_fixture.hpp"
 
 using namespace common;
@@ -103,6 +104,108 @@ TEST(PrintRules, PrinterBreaksFormFeedsAndFitting) {
     h.console.endPrintJob();
     ASSERT_EQ(h.paper.jobs.size(), 1u);
     EXPECT_EQ(h.paper.jobs[0], "ab\r\ncd\r\n\r\n\r\n\x0c" + std::string(74, ' ') + "\r\n 12345 \r\n");
+}
+
+// n printer lines "L1", "L2", ... each with its line end.
+std::string numberedLines(Destination& p, int from, int to) {
+    std::string bytes;
+    for (int i = from; i <= to; ++i) {
+        const std::string line = "L" + std::to_string(i);
+        printText(p, line, Ending::LineEnd);
+        bytes += line + "\r\n";
+    }
+    return bytes;
+}
+
+TEST(PrintJobs, PagesOf66LinesWithoutBlankSheets) {
+    HeadlessConsole h;
+    Destination& p = h.console.printer();
+    // A form feed on an empty page, so at the start of a job, is dropped.
+    printText(p, "\f", Ending::None);
+    std::string want = numberedLines(p, 1, 66);
+    // Right after a full page: one form feed, not two.
+    printText(p, "\f", Ending::None);
+    want += "\f" + numberedLines(p, 67, 132);
+    // A full page runs on onto a new one when more is printed, with its empty lines.
+    printText(p, "", Ending::LineEnd);
+    printText(p, "", Ending::LineEnd);
+    want += "\f\r\n\r\n" + numberedLines(p, 133, 133);
+    h.console.endPrintJob();
+    ASSERT_EQ(h.paper.jobs.size(), 1u);
+    EXPECT_EQ(h.paper.jobs[0], want);
+
+    // Empty lines past the end of a full page, then the end of the page or the job: no
+    // sheet of empty lines.
+    for (const char* end : {"\f", ""}) {
+        want = numberedLines(p, 1, 66);
+        printText(p, "\r", Ending::LineEnd);
+        printText(p, end, Ending::None);
+        h.console.endPrintJob();
+        EXPECT_EQ(h.paper.jobs.back(), want + end);
+    }
+    // Each job starts on a fresh page: no count carries over.
+    numberedLines(p, 1, 40);
+    h.console.endPrintJob();
+    EXPECT_EQ(h.paper.jobs.back().find('\f'), std::string::npos);
+    want = numberedLines(p, 1, 40);
+    h.console.endPrintJob();
+    EXPECT_EQ(h.paper.jobs.back(), want);
+}
+
+TEST(PrintJobs, WhatIsKeptTogetherStartsANewPageWhenItWouldNotFit) {
+    HeadlessConsole h;
+    Destination& p = h.console.printer();
+    std::string want = numberedLines(p, 1, 60);
+    h.console.beginPrinterKeep();
+    std::string block = numberedLines(p, 61, 70);
+    h.console.endPrinterKeep();
+    want += "\f" + block;
+    // A block that fits stays where it is; one at the top of a page has nowhere better.
+    h.console.beginPrinterKeep();
+    want += numberedLines(p, 71, 80);
+    h.console.endPrinterKeep();
+    h.console.endPrintJob();
+    EXPECT_EQ(h.paper.jobs.back(), want);
+
+    h.console.beginPrinterKeep();
+    want = numberedLines(p, 1, 70);
+    h.console.endPrinterKeep();
+    h.console.endPrintJob();
+    EXPECT_EQ(h.paper.jobs.back(), want.substr(0, want.find("L67")) + "\f" + want.substr(want.find("L67")));
+}
+
+TEST(PrintJobs, AJobIsHandedOverWholeOrNotAtAll) {
+    HeadlessConsole h;
+    printText(h.console.printer(), "first half", Ending::LineEnd);
+    EXPECT_TRUE(h.paper.jobs.empty());  // nothing goes before the job ends
+    h.console.abandonPrintJob();
+    h.console.endPrintJob();
+    EXPECT_TRUE(h.paper.jobs.empty());
+
+    // The screen is brought up to date before the wait, and keys typed during it are dropped,
+    // whether the job goes through or fails.
+    h.console.printAt(2, 1, "please be patient");
+    int showsAtJob = -1;
+    h.paper.onJob = [&](std::string_view) {
+        showsAtJob = h.keys.shows;
+        h.keys.typeDuringWait("\r\r");
+    };
+    h.keys.line("A");
+    for (int fail : {0, 24}) {
+        SCOPED_TRACE(fail);
+        h.paper.failWith = fail;
+        const int showsBefore = h.keys.shows;
+        printText(h.console.printer(), "job", Ending::LineEnd);
+        try {
+            h.console.endPrintJob();
+            EXPECT_EQ(fail, 0);
+        } catch (const ProgramError& e) {
+            EXPECT_EQ(e.number(), fail);
+        }
+        EXPECT_EQ(showsAtJob, showsBefore + 1);
+        EXPECT_EQ(h.keys.pending(), 2u);  // the keys scripted for later stay
+    }
+    EXPECT_EQ(h.paper.jobs, std::vector<std::string>{"job\r\n"});
 }
 
 TEST(PrintRules, FilesTakeCharactersAsTheyAre) {

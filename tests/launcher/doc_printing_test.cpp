@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "common/errors.hpp"
 #include "launcher/doc_lines.hpp"
 #include "launcher/launcher.hpp"
@@ -43,7 +45,6 @@ TEST(DocumentationPrinting, OneAtTheCheckSendsNothing) {
     printDocumentation(m.h.console, m.l.docLines);
     EXPECT_TRUE(m.h.paper.all().empty());
     EXPECT_TRUE(m.h.paper.jobs.empty());
-    EXPECT_FALSE(m.h.paper.open);
     EXPECT_EQ(m.h.keys.pending(), 0u);
 }
 
@@ -53,13 +54,40 @@ TEST(DocumentationPrinting, ReturnSendsExactlyTheLinesAsOneJob) {
     m.h.keys.enter();
     printDocumentation(m.h.console, lines);
     ASSERT_EQ(m.h.paper.jobs.size(), 1u);
-    EXPECT_FALSE(m.h.paper.open);
     std::string expected;
     for (const auto& line : lines) expected += line + "\r\n";
-    EXPECT_EQ(m.h.paper.jobs[0], expected);
-    // N lines of 78 characters, nothing before or after: no form feed, no header.
-    EXPECT_EQ(m.h.paper.jobs[0].size(), lines.size() * 80);
-    EXPECT_EQ(m.h.paper.jobs[0].find('\x0C'), std::string::npos);
+    // N lines of 78 characters in pages of at most 66, nothing before or after: no header,
+    // no form feed at the end.
+    std::string job = m.h.paper.jobs[0];
+    ASSERT_FALSE(job.empty());
+    EXPECT_NE(job.back(), '\f');
+    std::vector<std::vector<std::string>> pages(1);
+    for (size_t at = 0; at < job.size();) {
+        if (job[at] == '\f') {
+            pages.emplace_back();
+            ++at;
+            continue;
+        }
+        const size_t end = job.find("\r\n", at);
+        ASSERT_NE(end, std::string::npos);
+        pages.back().push_back(job.substr(at, end - at));
+        at = end + 2;
+    }
+    std::erase(job, '\f');
+    EXPECT_EQ(job, expected);
+    EXPECT_LE(pages.size(), (lines.size() + 65) / 66 + 1);
+    std::set<std::string> headings;
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (isDocHeading(lines, i)) headings.insert(lines[i]);
+    ASSERT_GT(headings.size(), 10u);
+    // No page ends in a heading, or a heading and empty lines: it goes with its text.
+    for (const auto& page : pages) {
+        EXPECT_LE(page.size(), 66u);
+        size_t last = page.size();
+        while (last > 0 && page[last - 1].find_first_not_of(' ') == std::string::npos) --last;
+        ASSERT_GT(last, 0u);
+        EXPECT_EQ(headings.count(page[last - 1]), 0u) << page[last - 1];
+    }
     // The screen is not changed by the printing itself.
     EXPECT_EQ(m.h.row(20), "Please make sure that your printer is on line and advanced to the next page");
 }

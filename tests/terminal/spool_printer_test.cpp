@@ -2,6 +2,11 @@
 #include "common/devices/spool_printer.hpp"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 
 #include "common/errors.hpp"
 #include "process_helpers.hpp"
@@ -14,20 +19,39 @@ namespace {
 class SpoolPrinterTest : public ::testing::Test {
 protected:
     // A stand-in spooler named lp whose body is `script` (sh); $D is the test directory.
+    // It notes its process id (its process group) in $D/pid first.
     std::string spooler(const std::string& script) {
-        dir.write("lp", "#!/bin/sh\nD=" + shellQuote(dir.path()) + "\n" + script, true);
+        dir.write("lp", "#!/bin/sh\nD=" + shellQuote(dir.path()) + "\necho $$ > \"$D/pid\"\n" + script, true);
         return dir.file("lp");
     }
 
-    // The error number that `f` raises, 0 when none.
+    // The error number and detail that `f` raises; 0 when none.
     template <class F>
-    static int errorOf(F&& f) {
+    static std::pair<int, std::string> errorOf(F&& f) {
         try {
             f();
         } catch (const common::ProgramError& e) {
-            return e.number();
+            return {e.number(), e.detail()};
         }
-        return 0;
+        return {0, ""};
+    }
+
+    // Whether anything of the stand-in's process group is still running (a killed process
+    // whose parent is gone may stay a zombie for a moment: it runs no more).
+    bool spoolerLeft() const {
+        const int group = std::atoi(readFile(dir.file("pid")).c_str());
+        if (group <= 0) return false;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+            const std::string stat = readFile(entry.path().string() + "/stat");
+            const size_t close = stat.rfind(')');
+            if (close == std::string::npos) continue;
+            char state = 0;
+            int parent = 0, pgrp = 0;
+            if (std::sscanf(stat.c_str() + close + 1, " %c %d %d", &state, &parent, &pgrp) == 3 && pgrp == group &&
+                state != 'Z')
+                return true;
+        }
+        return false;
     }
 
     TempDir dir;
@@ -38,92 +62,67 @@ const char* const recordingSpooler =
     "printf '%s\\n' \"$@\" > \"$D/args$n\"\n"
     "cat > \"$D/job$n\"\n";
 
-TEST_F(SpoolPrinterTest, EachJobGoesToTheSpoolerAsUtf8WithThePageOptions) {
+TEST_F(SpoolPrinterTest, EachJobGoesToTheSpoolerWholeAsUtf8WithThePageOptions) {
     common::SpoolPrinter printer(spooler(recordingSpooler), 2s);
-    printer.send("90\xF8 in\xFD  \xC9\xCD\xBB\r\n");
-    printer.send("second line\r\n");
-    printer.send("\x0C");
-    printer.endJob();
-    printer.send("another job\r\n");
-    printer.endJob();
+    printer.printJob("90\xF8 in\xFD  \xC9\xCD\xBB\r\nsecond line\r\n\x0C");
+    printer.printJob("another job\r\n");
 
     EXPECT_EQ(readFile(dir.file("job0")), "90° in²  ╔═╗\r\nsecond line\r\n\f");
     EXPECT_EQ(readFile(dir.file("job1")), "another job\r\n");
     std::string expected;
     for (const auto& a : common::SpoolPrinter::jobArguments()) expected += a + "\n";
     EXPECT_EQ(readFile(dir.file("args0")), expected);
-    EXPECT_NE(expected.find("cpi="), std::string::npos);
-    EXPECT_NE(expected.find("lpi="), std::string::npos);
+    EXPECT_FALSE(spoolerLeft());
+
+    // A job larger than any pipe holds goes whole as well.
+    const std::string big(1 << 20, 'x');
+    printer.printJob(big);
+    EXPECT_EQ(readFile(dir.file("job2")), big);
 }
 
-TEST_F(SpoolPrinterTest, EndingWithoutAJobDoesNothing) {
-    common::SpoolPrinter printer(spooler(recordingSpooler), 2s);
-    printer.endJob();
-    EXPECT_FALSE(exists(dir.file("args0")));
-}
-
-TEST_F(SpoolPrinterTest, NoSpoolerGives25AtTheFirstLine) {
+TEST_F(SpoolPrinterTest, NoSpoolerOrARefusedJobGives25) {
     for (const char* command : {"/nonexistent/lp", "meridox-no-such-spooler"}) {
         common::SpoolPrinter printer(command, 2s);
-        EXPECT_EQ(errorOf([&] { printer.send("line\r\n"); }), common::err::printerFault) << command;
-        EXPECT_EQ(errorOf([&] { printer.endJob(); }), 0);
+        EXPECT_EQ(errorOf([&] { printer.printJob("line\r\n"); }).first, common::err::printerFault) << command;
+    }
+    common::SpoolPrinter refusing(spooler("cat > /dev/null\necho 'lp: Error - no default destination available.' >&2\nexit 1\n"), 2s);
+    const auto [number, detail] = errorOf([&] { refusing.printJob("line\r\n"); });
+    EXPECT_EQ(number, common::err::printerFault);
+    EXPECT_NE(detail.find("no default destination"), std::string::npos) << detail;
+}
+
+TEST_F(SpoolPrinterTest, ASpoolerThatDoesNotAnswerIsStoppedAndQueuesNothingLater) {
+    struct Case {
+        const char* what;
+        const char* script;
+    };
+    const Case cases[] = {
+        {"hangs", "exec sleep 30\n"},
+        {"answers late", "sleep 30\ncat > \"$D/job\"\necho 'request id is PDF-1 (1 file(s))'\n"},
+        {"takes the job but never says so", "cat > \"$D/job\"\nexec sleep 30\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        common::SpoolPrinter printer(spooler(c.script), 300ms);
+        const auto begin = std::chrono::steady_clock::now();
+        EXPECT_EQ(errorOf([&] { printer.printJob("line\r\n"); }).first, common::err::printerTimeout);
+        EXPECT_LT(std::chrono::steady_clock::now() - begin, 3s);
+        // Nothing of it runs on, so nothing can be queued later.
+        ASSERT_TRUE(exists(dir.file("pid")));
+        EXPECT_FALSE(spoolerLeft());
+        if (std::string(c.what) == "answers late") {
+            EXPECT_FALSE(exists(dir.file("job")));
+        }
+        std::remove(dir.file("job").c_str());
     }
 }
 
-TEST_F(SpoolPrinterTest, NoDestinationGives25AtTheFirstLineAndUntilTheJobEnds) {
+TEST_F(SpoolPrinterTest, ASpoolerThatQueuedTheJobButEndsLateHasPrintedIt) {
     common::SpoolPrinter printer(
-        spooler("echo 'lp: Error - no default destination available.' >&2\nexit 1\n"), 2s);
-    try {
-        printer.send("line\r\n");
-        FAIL() << "no error";
-    } catch (const common::ProgramError& e) {
-        EXPECT_EQ(e.number(), common::err::printerFault);
-        EXPECT_NE(e.detail().find("no default destination"), std::string::npos) << e.detail();
-    }
-    EXPECT_EQ(errorOf([&] { printer.send("more\r\n"); }), common::err::printerFault);
-    EXPECT_EQ(errorOf([&] { printer.endJob(); }), 0);
-}
-
-TEST_F(SpoolPrinterTest, SpoolerThatDoesNotAnswerGives24) {
-    common::SpoolPrinter printer(spooler("exec sleep 2\n"), 150ms);
-    auto begin = std::chrono::steady_clock::now();
-    EXPECT_EQ(errorOf([&] { printer.send("line\r\n"); }), common::err::printerTimeout);
-    EXPECT_EQ(errorOf([&] { printer.endJob(); }), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - begin, 1500ms) << "the job was given up without waiting again";
-}
-
-TEST_F(SpoolPrinterTest, WhatWasSentBeforeATimeoutIsStillHandedOver) {
-    common::SpoolPrinter printer(spooler("sleep 0.4\ncat > \"$D/job\"\n"), 100ms);
-    EXPECT_EQ(errorOf([&] { printer.send("first line\r\n"); }), common::err::printerTimeout);
-    printer.endJob();
-    EXPECT_TRUE(waitUntil([&] { return readFile(dir.file("job")) == "first line\r\n"; }));
-}
-
-TEST_F(SpoolPrinterTest, SpoolerEndingMidJobGives25AndDoesNotEndTheProgram) {
-    // It takes the first line, then closes its input but stays.
-    common::SpoolPrinter printer(spooler("read -r line\nexec 0<&-\n: > \"$D/closed\"\nexec sleep 1\n"), 2s);
-    printer.send("first line\r\n");
-    ASSERT_TRUE(waitUntil([&] { return exists(dir.file("closed")); }));
-    EXPECT_EQ(errorOf([&] {
-                  for (int i = 0; i < 100; ++i) printer.send(std::string(80, 'x') + "\r\n");
-              }),
-              common::err::printerFault);
-    printer.endJob();
-}
-
-TEST_F(SpoolPrinterTest, JobRefusedWhenHandedOverGives25) {
-    common::SpoolPrinter printer(spooler("cat > /dev/null\necho 'lp: job refused' >&2\nexit 1\n"), 2s);
-    printer.send("line\r\n");
-    EXPECT_EQ(errorOf([&] { printer.endJob(); }), common::err::printerFault);
-    // The next job starts afresh.
-    printer.send("line\r\n");
-    EXPECT_EQ(errorOf([&] { printer.endJob(); }), common::err::printerFault);
-}
-
-TEST_F(SpoolPrinterTest, SpoolerThatDoesNotFinishGives24WhenHandedOver) {
-    common::SpoolPrinter printer(spooler("cat > /dev/null\nexec sleep 2\n"), 150ms);
-    printer.send("line\r\n");
-    EXPECT_EQ(errorOf([&] { printer.endJob(); }), common::err::printerTimeout);
+        spooler("cat > \"$D/job\"\necho 'request id is PDF-7 (1 file(s))'\nexec sleep 30\n"), 300ms);
+    EXPECT_EQ(errorOf([&] { printer.printJob("whole job\r\n\f"); }).first, 0);
+    EXPECT_EQ(readFile(dir.file("job")), "whole job\r\n\f");
+    EXPECT_FALSE(spoolerLeft());
 }
 
 }  // namespace

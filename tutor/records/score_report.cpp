@@ -1,5 +1,5 @@
-// The score sheet on the printer in one piece, optionally with a freshly generated example
-// above the score line of every problem type.
+// The score sheet on the printer as one job, optionally with a freshly generated example
+// above the score line of every problem type; a job cut short by a failure prints nothing.
 #include "tutor/records/records.hpp"
 #include "tutor/records/score_lines.hpp"
 #include "tutor/shell/work_frame.hpp"
@@ -23,8 +23,12 @@ void printScoreReport(Tutor& t) {
     for (n.currentCategory = 1; n.currentCategory <= categoryCount; ++n.currentCategory) {
         const int k = n.currentCategory;
         if (examples) generateProblemSet(t);
+        // Each type's example stays on one page with its score line, and the category line
+        // with the first of them.
+        c.beginPrinterKeep();
         printCategoryLine(paper, t, k);
         for (n.currentType = 1; n.currentType <= t.categories.typeCount[static_cast<size_t>(k)]; ++n.currentType) {
+            if (n.currentType > 1) c.beginPrinterKeep();
             if (examples) {
                 common::printNumber(paper, static_cast<float>(n.currentType), Ending::None);
                 common::printText(paper, ".)", Ending::None);
@@ -33,6 +37,7 @@ void printScoreReport(Tutor& t) {
                 common::printText(paper, t.strings.underscoreRule, Ending::LineEnd);
             }
             printTypeLine(paper, t, k, n.currentType);
+            c.endPrinterKeep();
         }
         common::printText(paper, equalsRule, Ending::LineEnd);
     }

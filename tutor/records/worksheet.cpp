@@ -62,18 +62,10 @@ bool askForFile(Tutor& t) {
     return waitReturnOrOne(t) == "1";
 }
 
-// The typed name; empty when the student pressed RETURN alone.
-std::string askFileName(Tutor& t) {
-    auto& c = t.console;
-    clearMessageArea(t);
-    c.printAt(20, 1, " Type the name of the file; .TXT is added when the name does not end in it.");
-    c.print(" It goes into the current directory.   PRESS ENTER TO LEAVE");
-    return c.inputLine("");
-}
-
 void showDone(Tutor& t, const std::string& what) {
     clearMessageArea(t);
-    t.console.printAt(20, 3, what);
+    // From column 1: the notice before it began there.
+    t.console.printAt(20, 1, "  " + what);
     t.console.printAt(21, 20, t.messages(2));
     waitReturnOrOne(t);
 }
@@ -85,6 +77,27 @@ std::string areaLabel(const Tutor& t, int area) {
 }  // namespace
 
 std::string worksheetFileName(const std::string& typed) { return withExtension(typed, ".TXT"); }
+
+bool askToReplace(Tutor& t, const std::string& name) {
+    if (!t.console.fileExists(name)) return true;
+    clearMessageArea(t);
+    t.console.printAt(20, 1, " There is already a file " + name + " in this directory.");
+    t.console.print(" TYPE  1  to replace it    -   PRESS ENTER to choose another name");
+    return waitReturnOrOne(t) == "1";
+}
+
+std::string askWorksheetFileName(Tutor& t) {
+    auto& c = t.console;
+    for (;;) {
+        clearMessageArea(t);
+        c.printAt(20, 1, " Type the name of the file; .TXT is added when the name does not end in it.");
+        c.print(" It goes into the current directory.   PRESS ENTER TO LEAVE");
+        const std::string typed = c.inputLine("");
+        if (typed.empty()) return {};
+        std::string name = worksheetFileName(typed);
+        if (askToReplace(t, name)) return name;
+    }
+}
 
 std::vector<WorksheetProblem> generateWorksheetProblems(Tutor& t, int area, int perType) {
     int first = area == worksheetAllAreas ? 1 : area;
@@ -168,9 +181,8 @@ void makeWorksheet(Tutor& t) {
     bool toFile = askForFile(t);
     std::string name;
     if (toFile) {
-        std::string typed = askFileName(t);
-        if (typed.empty()) return;
-        name = worksheetFileName(typed);
+        name = askWorksheetFileName(t);
+        if (name.empty()) return;
     }
 
     clearMessageArea(t);

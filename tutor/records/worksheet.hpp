@@ -17,6 +17,15 @@ inline constexpr int worksheetMaxPerType = 5;
 // its last four characters are not ".TXT".
 std::string worksheetFileName(const std::string& typed);
 
+// Whether a file may be written under this name: true when there is none of that name, or
+// when the student, asked in the message area, pressed 1 to replace it (RETURN: false).
+bool askToReplace(Tutor& t, const std::string& name);
+
+// Asks in the message area for the name of a text file to write, until the name is new or
+// the student chose to replace the file of that name; empty when the student pressed
+// RETURN alone.
+std::string askWorksheetFileName(Tutor& t);
+
 // perType problems of every type of the area (1 to 10, or worksheetAllAreas), numbered from
 // 1: area by area, type by type, each type's problems taken from perType successive
 // generations. Generates with currentCategory and leaves it at 11, as the other reports do;

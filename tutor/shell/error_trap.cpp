@@ -1,6 +1,5 @@
 // The report of a failure: the error number in a light band, RETURN to go back to the
 // main menu. Whatever the failed operation had open is dropped.
-#include <exception>
 
 #include "common/errors.hpp"
 #include "tutor/shell/shell.hpp"
@@ -10,6 +9,8 @@ namespace tutor {
 
 void errorTrap(Tutor& t, int errorNumber) {
     auto& c = t.console;
+    // A print job cut short by the failure is not printed at all.
+    c.abandonPrintJob();
     drawWorkFrame(t);
     c.reverse();
     c.setViewport(5, 17);
@@ -31,14 +32,8 @@ void errorTrap(Tutor& t, int errorNumber) {
     c.printAt(21, 20, t.messages(2));
     waitReturnOrOne(t);
 
-    // A score file cut short by the failure is dropped, keeping any old file of that name;
-    // a print job cut short is handed over as far as it got.
+    // A score file cut short by the failure is dropped, keeping any old file of that name.
     c.abandonFile(1);
-    try {
-        c.endPrintJob();
-    } catch (const std::exception&) {
-        // The printer is still failing; what it had is lost.
-    }
     c.clearScreen();
 }
 

@@ -40,19 +40,37 @@ std::vector<std::string> printerLines(const std::string& text) {
 
 struct ScoreReport : RecordsTest {
     // The printer lines of a job that ends with the closing line and the form feed, each
-    // line without its CR LF and trailing blanks.
+    // line without its CR LF and trailing blanks, and without the closing line's two empty
+    // lines (which are dropped where they fall past the end of a full page).
     static std::vector<std::string> reportLines(const std::string& job) {
-        const std::string closing = "\r\n\r\n\f";
-        EXPECT_GE(job.size(), closing.size());
-        if (job.size() < closing.size()) return {};
-        EXPECT_EQ(job.substr(job.size() - closing.size()), closing);
-        const std::string body = job.substr(0, job.size() - closing.size());
+        EXPECT_FALSE(job.empty());
+        if (job.empty()) return {};
+        EXPECT_EQ(job.back(), '\f');
+        std::string body = job.substr(0, job.size() - 1);
+        std::erase(body, '\f');  // page breaks: pages() looks at them
         std::vector<std::string> lines;
         size_t start = 0;
         for (size_t end; (end = body.find("\r\n", start)) != std::string::npos; start = end + 2)
             lines.push_back(trimEnd(body.substr(start, end - start)));
         EXPECT_EQ(start, body.size()) << "the report ends in the middle of a line";
+        for (int i = 0; i < 2 && !lines.empty() && lines.back().empty(); ++i) lines.pop_back();
         return lines;
+    }
+
+    // The pages of a job, each as its lines.
+    static std::vector<std::vector<std::string>> pages(const std::string& job) {
+        std::vector<std::vector<std::string>> result(1);
+        size_t start = 0;
+        for (size_t end; (end = job.find_first_of("\r\f", start)) != std::string::npos;) {
+            if (job[end] == '\f') {
+                result.emplace_back();
+                start = end + 1;
+                continue;
+            }
+            result.back().push_back(trimEnd(job.substr(start, end - start)));
+            start = end + 2;
+        }
+        return result;
     }
 
     // The lines of the report from the tutor's counts; with examples, each type's example
@@ -91,8 +109,8 @@ TEST_F(ScoreReport, WithoutExamplesSixtyLinesThenTheClosingLineAndFormFeed) {
     EXPECT_EQ(row(3), "program will continue - please be patient.");
     EXPECT_EQ(row(4), "");
     ASSERT_EQ(paper.jobs.size(), 1u);
-    EXPECT_FALSE(paper.open);
     const auto lines = reportLines(paper.jobs[0]);
+    EXPECT_EQ(paper.jobs[0].substr(paper.jobs[0].size() - 10), "===\r\n\r\n\r\n\f");
     EXPECT_EQ(lines.size(), 60u);
     EXPECT_EQ(lines, expectedLines(nullptr));
     // The date line keeps its blanks up to the end of " at ".
@@ -128,6 +146,20 @@ TEST_F(ScoreReport, WithExamplesAStatementAboveEveryTypeFromTenGenerations) {
     *line = typeRow("3", "4");
     EXPECT_EQ(lines, want);
     EXPECT_GT(lines.size(), 60u + 30u * 4u);
+    // Pages of at most 66 lines; every page after the first starts with a category or an
+    // example, so no example is split from its score line.
+    const auto sheets = pages(paper.jobs[0]);
+    ASSERT_GT(sheets.size(), 3u);
+    EXPECT_TRUE(sheets.back().empty());  // the closing form feed ends the last page
+    for (size_t p = 0; p + 1 < sheets.size(); ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_LE(sheets[p].size(), 66u);
+        EXPECT_GT(sheets[p].size(), 40u);
+        if (p > 0) {
+            const std::string& first = sheets[p][0];
+            EXPECT_TRUE(first.find("In the category of") != std::string::npos || first.find(" .)") == 2) << first;
+        }
+    }
     EXPECT_EQ(lines[11], " 1 .)");
     EXPECT_EQ(lines[12].substr(0, 27), " The sum of two numbers is ");
     for (int k = 1; k <= 10; ++k)

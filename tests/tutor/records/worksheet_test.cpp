@@ -333,6 +333,35 @@ TEST_F(WorksheetTest, SavesAUtf8TextFileWithTheSamePages) {
     EXPECT_NE(h.row(20).find("SHEET.TXT"), std::string::npos);
 }
 
+TEST_F(WorksheetTest, AnExistingFileIsReplacedOnlyWhenTheStudentSaysSo) {
+    h.disk.files["NOTES.TXT"] = "a teacher's notes";
+    // RETURN at the question: another name.
+    answerForFile("3", "1", "NOTES", false);
+    h.keys.enter();
+    h.keys.line("SHEET");
+    h.keys.enter();
+    tutor::makeWorksheet(t);
+    EXPECT_EQ(h.disk.files["NOTES.TXT"], "a teacher's notes");
+    EXPECT_EQ(h.disk.files.count("SHEET.TXT"), 1u);
+    EXPECT_EQ(h.keys.pending(), 0u);
+
+    // "1": replaced, after the question was seen.
+    answerForFile("3", "1", "NOTES.TXT", false);
+    h.keys.key("1");
+    h.keys.enter();
+    tutor::makeWorksheet(t);
+    EXPECT_NE(h.disk.files["NOTES.TXT"].find("ANSWER KEY"), std::string::npos);
+    EXPECT_EQ(h.keys.pending(), 0u);
+    EXPECT_EQ(h.disk.files.size(), 2u);
+}
+
+TEST_F(WorksheetTest, ThePrintedMessageStandsAloneOnItsRow) {
+    answerForPrinter("3", "1");
+    tutor::makeWorksheet(t);
+    EXPECT_EQ(h.row(20).substr(0, 17), "   The worksheet ");
+    EXPECT_EQ(h.row(21).find("please be patient"), std::string::npos);
+}
+
 // On the real file system: the file appears whole under its name, and a worksheet that
 // fails part-way leaves the old file and no temporary behind.
 TEST(WorksheetOnDisk, WritesTheWholeFileOrLeavesTheOldOne) {
@@ -367,6 +396,7 @@ TEST(WorksheetOnDisk, WritesTheWholeFileOrLeavesTheOldOne) {
         keys.key("1");
         keys.key("1");
         keys.line("SHEET.TXT");
+        keys.key("1");  // replace it
         EXPECT_EQ(errorOf([&] { tutor::makeWorksheet(t); }), common::err::illegalFunctionCall);
         console.closeFile(1);  // what the error trap does
         EXPECT_EQ(contentOf("SHEET.TXT"), written);
@@ -390,6 +420,7 @@ TEST_F(WorksheetTest, AFailedWriteLeavesNoFileAndKeepsAnOldOne) {
     h.disk.files["OLD.TXT"] = "old worksheet";
     h.disk.failCommitWith = common::err::diskFull;
     answerForFile("3", "1", "OLD", false);
+    h.keys.key("1");  // replace it
     EXPECT_EQ(errorOf([&] { tutor::makeWorksheet(t); }), common::err::diskFull);
     EXPECT_EQ(h.disk.files["OLD.TXT"], "old worksheet");
     EXPECT_EQ(h.disk.files.size(), 1u);

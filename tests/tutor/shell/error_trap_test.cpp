@@ -67,20 +67,13 @@ TEST(ErrorTrap, ReturnDropsTheScoreFileAndThePrintJob) {
     errorTrap(f.t, 61);
     EXPECT_FALSE(f.h.console.isOpen(1));
     EXPECT_EQ(f.h.disk.files["SCORES.ZOR"], "old");
-    ASSERT_EQ(f.h.paper.jobs.size(), 1u);
-    EXPECT_EQ(f.h.paper.jobs[0].substr(0, 13), "half a report");
-    EXPECT_FALSE(f.h.paper.open);
+    // A report cut short is not printed, and the next job starts afresh.
+    EXPECT_TRUE(f.h.paper.jobs.empty());
+    common::printText(f.h.console.printer(), "next", common::Ending::LineEnd);
+    f.h.console.endPrintJob();
+    EXPECT_EQ(f.h.paper.jobs, std::vector<std::string>{"next\r\n"});
     for (int r = 1; r <= 24; ++r) EXPECT_EQ(f.row(r), "") << r;
     EXPECT_TRUE(f.rowIs(5, false));
-}
-
-TEST(ErrorTrap, PrinterStillFailingDoesNotStopTheReport) {
-    ShellFixture f;
-    common::printText(f.h.console.printer(), "x", common::Ending::None);
-    f.h.paper.failWith = 25;
-    f.h.keys.enter();
-    EXPECT_NO_THROW(errorTrap(f.t, 25));
-    EXPECT_EQ(f.row(5), "");
 }
 
 TEST(ErrorTrap, FailureInAnActionIsReportedAndTheLoopGoesOn) {
