@@ -100,8 +100,7 @@ std::optional<int> runCommandLine(const std::vector<std::string>& args, CommandL
             }
         }
         if (print) {
-            devices.printer.send(printerBytes(reportPages(classReport, dateOf(devices.clock))));
-            devices.printer.endJob();
+            devices.printer.printJob(printerBytes(reportPages(classReport, dateOf(devices.clock))));
         }
         for (const SkippedFile& f : classReport.skipped)
             if (csv) err << "OSPELT: skipped " << f.fileName << ": " << f.reason << "\n";
