@@ -1,6 +1,7 @@
 #include "common/console/console.hpp"
 
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "common/errors.hpp"
