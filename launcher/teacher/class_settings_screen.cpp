@@ -39,7 +39,7 @@ std::string powerText(float power) {
 }
 
 common::MenuView settingsMenu(const ClassSettings& s) {
-    return {" CLASS SETTINGS",
+    return {"   SETTINGS",
             {labelled("STARTING # SEED", common::numberText(s.start.numberSeed).substr(1)),
              labelled("+ OR - (INTEGERS)", s.start.signMode == 1 ? "+ AND -" : "+ ONLY"),
              labelled("POWER OF TEN", powerText(s.start.powerOfTen)),
@@ -74,9 +74,9 @@ void askTyped(common::Console& c, ClassSettings& s, const std::string& key, cons
     for (;;) {
         clearMessageArea(c);
         c.printAt(20, 2, first);
-        c.printAt(21, 2, second + "   PRESS ENTER to keep it");
+        c.printAt(21, 2, second);
         c.moveCursor(22, 2);
-        const std::string typed = c.inputLine("");
+        const std::string typed = c.inputLine(" PRESS ENTER to keep it ");
         if (typed.empty() || takeTyped(s, key, typed)) return;
     }
 }
@@ -91,8 +91,8 @@ void changeItem(common::Console& c, ClassSettings& s, int item) {
     case 3: s.start.powerOfTen = s.start.powerOfTen >= 1 ? -2.0f : s.start.powerOfTen + 1; break;
     case 4: s.mayChange = !s.mayChange; break;
     case 5:
-        askTyped(c, s, "areas", " Type the numbers of the areas offered, like 1 2 5, or ALL: 1 NUMBER 2 AGE",
-                 " 3 GEOMETRY 4 MOTION 5 MIXTURE 6 COIN 7 INVESTMENT 8 PERCENT 9 WORK 10 LEVER");
+        askTyped(c, s, "areas", " Areas offered, by number (like 1 2 5) or ALL: 1 NUMBER 2 AGE 3 GEOMETRY",
+                 " 4 MOTION 5 MIXTURE 6 COIN 7 INVESTMENT 8 PERCENT 9 WORK 10 LEVER");
         break;
     case 6: s.ownProblems = !s.ownProblems; break;
     case 7:
@@ -115,7 +115,7 @@ void drawNotes(common::Console& c, const std::vector<int>& badLines) {
         return;
     }
     c.printAt(20, 2, " RETURN changes the setting under the bar. The tutor reads the saved");
-    c.printAt(21, 2, " settings when it starts in this folder; see the manual page for the file.");
+    c.printAt(21, 2, " settings when it starts in this folder (see the manual page).");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/errors.hpp"
+
 #include "tutor/problems/generators.hpp"
 #include "tutor/records/worksheet.hpp"
 #include "tutor/state.hpp"
@@ -9,6 +11,9 @@
 namespace tutor {
 
 namespace {
+
+// Generations of one round tried before a division by zero is taken as the settings' own.
+constexpr int maxRedraws = 1000;
 
 const std::string blankNameLine = " Name: ______________________________     Class: __________";
 
@@ -50,7 +55,7 @@ int TypeSelection::areasUsed() const {
 std::string versionLetter(int version) { return std::string(1, static_cast<char>('A' + version - 1)); }
 
 std::vector<WorksheetProblem> generateSelectedProblems(const NumberSettings& settings, common::RandomSource& random,
-                                                       const TypeSelection& selection) {
+                                                       const TypeSelection& selection, OnDivisionByZero onZero) {
     std::vector<WorksheetProblem> problems;
     Operands operands;
     ProblemSet set;
@@ -61,7 +66,16 @@ std::vector<WorksheetProblem> generateSelectedProblems(const NumberSettings& set
         // [type][round]: each round is one generation of the area.
         std::vector<std::vector<WorksheetProblem>> byType(static_cast<size_t>(types) + 1);
         for (int r = 0; r < rounds; ++r) {
-            generateProblemSet(k, settings, random, operands, set);
+            for (int attempt = 1;; ++attempt) {
+                try {
+                    generateProblemSet(k, settings, random, operands, set);
+                    break;
+                } catch (const common::ProgramError& e) {
+                    if (onZero == OnDivisionByZero::Fail || e.number() != common::err::divisionByZero ||
+                        attempt == maxRedraws)
+                        throw;
+                }
+            }
             for (int type = 1; type <= types; ++type) {
                 if (counts[static_cast<size_t>(type)] <= r) continue;
                 WorksheetProblem p;
@@ -91,7 +105,7 @@ std::vector<WorksheetVersion> makeWorksheetVersions(const ClassSettings& setting
         heading.nameLine = blankNameLine;
         heading.version = versionLetter(v);
         heading.date = date;
-        const auto problems = generateSelectedProblems(settings.start, random, selection);
+        const auto problems = generateSelectedProblems(settings.start, random, selection, OnDivisionByZero::Redraw);
         out.push_back({heading.version, layOut(settings, selection, problems, heading)});
     }
     return out;
@@ -104,7 +118,7 @@ WorksheetVersion makeStudentWorksheet(const ClassSettings& settings, const TypeS
     WorksheetHeading heading;
     heading.fullName = studentName;
     heading.date = date;
-    const auto problems = generateSelectedProblems(settings.start, random, selection);
+    const auto problems = generateSelectedProblems(settings.start, random, selection, OnDivisionByZero::Redraw);
     return {studentName, layOut(settings, selection, problems, heading)};
 }
 

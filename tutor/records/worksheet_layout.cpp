@@ -151,7 +151,10 @@ WorksheetParts layoutWorksheetParts(const WorksheetHeading& heading, const std::
 
     parts.sheet = pager.finish();
     Pager keyPager;
-    Block keyHeader = openingLines(heading, "ANSWER KEY");
+    // A key of a version with a blank name line is the teacher's.
+    WorksheetHeading keyHeading = heading;
+    if (!keyHeading.nameLine.empty()) keyHeading.nameLine = " For the teacher";
+    Block keyHeader = openingLines(keyHeading, "ANSWER KEY");
     append(keyHeader, rule());
     keyPager.place(keyHeader);
     for (const WorksheetProblem& p : problems) keyPager.place(keyBlock(p));

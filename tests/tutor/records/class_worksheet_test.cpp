@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "common/errors.hpp"
 #include "tests/tutor/shell/shell_fixture.hpp"
 #include "tutor/records/worksheet.hpp"
 
@@ -70,6 +71,7 @@ TEST(ClassWorksheet, VersionsHaveOtherProblemsEachWithItsOwnKey) {
         EXPECT_NE(sheet.find("WORKSHEET  VERSION " + version.label + "\n"), std::string::npos);
         EXPECT_NE(key.find("ANSWER KEY  VERSION " + version.label + "\n"), std::string::npos);
         EXPECT_NE(sheet.find("\n Name: ______"), std::string::npos);
+        EXPECT_NE(key.find("\n For the teacher\n"), std::string::npos);
         EXPECT_EQ(sheet.find("The answer is"), std::string::npos);
         EXPECT_NE(sheet.find(" MIXED AREAS - 16 problems\n"), std::string::npos);
         // The same problems, drawn again in the same order, are this version's: its sheet
@@ -80,6 +82,28 @@ TEST(ClassWorksheet, VersionsHaveOtherProblemsEachWithItsOwnKey) {
         }
     }
     EXPECT_EQ(sheets.size(), 3u);
+}
+
+TEST(ClassWorksheet, AGenerationThatDividesByZeroIsDrawnAgain) {
+    TypeSelection mixture;
+    mixture.count[5][1] = mixture.count[5][2] = 10;
+    // About one MIXTURE generation in ten divides by zero: made one after another from the
+    // common start, as the versions are, one of the first versions meets it. The tutor's own
+    // worksheet stops there; a class worksheet draws that generation again.
+    common::RandomSource failing;
+    int failingVersion = 0;
+    for (int v = 1; v <= tutor::classWorksheetMaxVersions && failingVersion == 0; ++v) {
+        try {
+            generateSelectedProblems(NumberSettings{}, failing, mixture);
+        } catch (const common::ProgramError& e) {
+            EXPECT_EQ(e.number(), common::err::divisionByZero);
+            failingVersion = v;
+        }
+    }
+    ASSERT_GT(failingVersion, 0);
+    const auto versions = makeWorksheetVersions(ClassSettings{}, mixture, failingVersion, "03-14-1991");
+    ASSERT_EQ(versions.size(), static_cast<size_t>(failingVersion));
+    for (const auto& v : versions) EXPECT_NE(joined(v.parts.key).find("20 .)  The answer is"), std::string::npos);
 }
 
 TEST(ClassWorksheet, AStudentsOwnWorksheetHasTheProblemsThatStudentGets) {
