@@ -16,12 +16,18 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     h.console.moveCursor(20, 3);
     try {
         for (;;) {
-            std::string item = h.console.inputLine("");
+            std::string item;
+            try {
+                item = h.console.inputLine("");
+            } catch (const common::QuitRequest&) {
+                // Ctrl-C: the caller asks whether to quit; here the next line is read.
+            }
             if (item.size() > 255) std::abort();
             const auto& s = h.console.screen();
             if (s.cursorRow() < 1 || s.cursorRow() > 25 || s.cursorColumn() < 1 || s.cursorColumn() > 81) std::abort();
         }
     } catch (const common::KeysExhausted&) {
+    } catch (const common::HangUp&) {
     }
     return 0;
 }
