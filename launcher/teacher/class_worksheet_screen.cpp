@@ -82,23 +82,6 @@ int askVersions(common::Console& c) {
     }
 }
 
-struct OutputFile {
-    std::string name;
-    const std::vector<tutor::WorksheetPage>* pages;
-};
-
-std::vector<OutputFile> filesFor(const std::string& base, const std::vector<tutor::WorksheetVersion>& versions,
-                                 bool lettered) {
-    std::vector<OutputFile> files;
-    for (const auto& v : versions) {
-        const std::string stem = lettered ? base + "-" + v.label : base;
-        files.push_back({stem + ".TXT", &v.parts.sheet});
-        files.push_back({stem + "-KEY.TXT", &v.parts.key});
-    }
-    return files;
-}
-
-
 }  // namespace
 
 bool chooseTypes(common::Console& c, tutor::TypeSelection& s) {
@@ -142,19 +125,52 @@ bool chooseTypes(common::Console& c, tutor::TypeSelection& s) {
     }
 }
 
-void classWorksheets(common::Console& c) {
-    tutor::TypeSelection selection;
-    if (!chooseTypes(c, selection)) return;
+std::vector<std::string> worksheetFileNames(const WorksheetOrder& order) {
+    std::vector<std::string> names;
+    const bool lettered = order.student.empty();
+    for (int v = 1; v <= (lettered ? order.versions : 1); ++v) {
+        const std::string stem = lettered ? order.base + "-" + tutor::versionLetter(v) : order.base;
+        names.push_back(stem + ".TXT");
+        names.push_back(stem + "-KEY.TXT");
+    }
+    return names;
+}
+
+void produceWorksheets(common::Console& c, const WorksheetOrder& order) {
     const tutor::ClassSettingsReading settings = tutor::readClassSettings(c.files());
-    const std::string student = askStudent(c);
-    const bool lettered = student.empty();
-    const int count = lettered ? askVersions(c) : 1;
+    const std::string date = c.dateText();
+    // Everything is made before anything is printed or written.
+    const std::vector<tutor::WorksheetVersion> versions =
+        order.student.empty()
+            ? tutor::makeWorksheetVersions(settings.settings, order.selection, order.versions, date)
+            : std::vector<tutor::WorksheetVersion>{
+                  tutor::makeStudentWorksheet(settings.settings, order.selection, order.student, date)};
+    if (order.base.empty()) {
+        for (const auto& v : versions) {
+            tutor::printWorksheet(c, v.parts.sheet);
+            tutor::printWorksheet(c, v.parts.key);
+        }
+        return;
+    }
+    const std::vector<std::string> names = worksheetFileNames(order);
+    for (size_t i = 0; i < names.size(); ++i) {
+        const tutor::WorksheetParts& parts = versions[i / 2].parts;
+        tutor::WorksheetFile file(c, names[i]);
+        file.finish(i % 2 == 0 ? parts.sheet : parts.key);
+    }
+}
+
+void classWorksheets(common::Console& c) {
+    WorksheetOrder order;
+    if (!chooseTypes(c, order.selection)) return;
+    order.student = askStudent(c);
+    const bool lettered = order.student.empty();
+    order.versions = lettered ? askVersions(c) : 1;
 
     clearMessageArea(c);
     c.printAt(20, 2, " TYPE  1  to save them as text files    -   PRESS ENTER to print them");
     const bool toFiles = common::waitReturnOrOne(c) == "1";
 
-    std::string base;
     if (toFiles) {
         for (;;) {
             clearMessageArea(c);
@@ -163,14 +179,12 @@ void classWorksheets(common::Console& c) {
             c.printAt(21, 2, lettered ? " QUIZ-A-KEY.TXT, and so on.   PRESS ENTER TO LEAVE"
                                       : " QUIZ-KEY.TXT.   PRESS ENTER TO LEAVE");
             c.moveCursor(22, 2);
-            base = c.inputLine("");
-            if (base.empty()) return;
+            order.base = c.inputLine("");
+            if (order.base.empty()) return;
             bool clash = false;
-            for (int v = 1; v <= count && !clash; ++v) {
-                const std::string stem = lettered ? base + "-" + tutor::versionLetter(v) : base;
-                clash = fileExists(c.files(), stem + ".TXT") || fileExists(c.files(), stem + "-KEY.TXT");
-            }
-            if (!clash || askReplace(c, lettered ? " A file of these names" : " " + base + ".TXT or its key")) break;
+            for (const std::string& name : worksheetFileNames(order)) clash = clash || fileExists(c.files(), name);
+            if (!clash || askReplace(c, lettered ? " A file of these names" : " " + order.base + ".TXT or its key"))
+                break;
         }
     }
 
@@ -181,27 +195,14 @@ void classWorksheets(common::Console& c) {
         c.printAt(20, 1, "If there is NO PRINTER ATTACHED - it will take a few seconds - but the");
         c.print("program will continue - please be patient.");
     }
-    const std::string date = c.dateText();
-    std::vector<tutor::WorksheetVersion> versions =
-        lettered ? tutor::makeWorksheetVersions(settings.settings, selection, count, date)
-                 : std::vector<tutor::WorksheetVersion>{
-                       tutor::makeStudentWorksheet(settings.settings, selection, student, date)};
-
+    produceWorksheets(c, order);
     if (toFiles) {
-        const auto files = filesFor(base, versions, lettered);
-        for (const OutputFile& f : files) {
-            tutor::WorksheetFile file(c, f.name);
-            file.finish(*f.pages);
-        }
-        showDone(c, " " + std::to_string(files.size()) + " files are written, from " + files.front().name,
-                 " to " + files.back().name + ".");
+        const auto names = worksheetFileNames(order);
+        showDone(c, " " + std::to_string(names.size()) + " files are written, from " + names.front(),
+                 " to " + names.back() + ".");
     } else {
-        for (const auto& v : versions) {
-            tutor::printWorksheet(c, v.parts.sheet);
-            tutor::printWorksheet(c, v.parts.key);
-        }
-        showDone(c, lettered ? " " + std::to_string(count) + " versions and their answer keys are printed,"
-                             : " The worksheet of " + student + " and its answer key are printed,",
+        showDone(c, lettered ? " " + std::to_string(order.versions) + " versions and their answer keys are printed,"
+                             : " The worksheet of " + order.student + " and its answer key are printed,",
                  " each as a print job of its own.");
     }
 }

@@ -2,31 +2,123 @@
 
 #include <exception>
 
+#include "common/console/console.hpp"
 #include "common/console/cp437.hpp"
-#include "common/console/print_rules.hpp"
+#include "common/console/headless.hpp"
 #include "common/errors.hpp"
 #include "launcher/teacher/class_report.hpp"
 #include "launcher/teacher/teacher.hpp"
+#include "tutor/problems/generators.hpp"
+#include "tutor/records/worksheet.hpp"
+#include "tutor/shell/class_settings.hpp"
 
 namespace launcher::teacher {
 
 namespace {
 
-std::string dateOf(common::Clock& clock) {
-    const common::ClockReading r = clock.now();
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d-%02d-%04d", r.month, r.day, r.year);
-    return text;
+struct Options {
+    bool help = false, report = false, print = false, replace = false, checkSettings = false;
+    std::optional<std::string> csv, worksheets, versions, student, files;
+};
+
+std::string upper(std::string s) {
+    for (char& ch : s)
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    return s;
 }
 
-// The report's pages as the printer takes them: CR LF line ends, a form feed after each page.
-std::string printerBytes(const std::vector<std::vector<std::string>>& pages) {
-    std::string bytes;
-    for (const auto& page : pages) {
-        for (const auto& line : page) bytes += line + "\r\n";
-        bytes += '\f';
+// A whole number from `low` to `high` that fills the text.
+std::optional<int> wholeIn(const std::string& text, int low, int high) {
+    if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const int n = std::stoi(text);
+    if (n < low || n > high) return std::nullopt;
+    return n;
+}
+
+// "NUMBER.2=3,LEVER=1,4.1=10": an area by name or number, a type or every type, a count.
+std::optional<tutor::TypeSelection> typesOf(const std::string& spec) {
+    tutor::TypeSelection s;
+    size_t start = 0;
+    while (start <= spec.size()) {
+        size_t end = spec.find(',', start);
+        if (end == std::string::npos) end = spec.size();
+        const std::string item = upper(spec.substr(start, end - start));
+        start = end + 1;
+        const size_t eq = item.find('=');
+        if (eq == std::string::npos) return std::nullopt;
+        const auto count = wholeIn(item.substr(eq + 1), 0, tutor::classWorksheetMaxPerType);
+        const std::string where = item.substr(0, eq);
+        const size_t dot = where.find('.');
+        const std::string areaText = where.substr(0, dot);
+        int area = 0;
+        for (int k = 1; k <= tutor::categoryCount; ++k)
+            if (areaText == areaShortName(k) || areaText == std::to_string(k)) area = k;
+        if (!count || area == 0) return std::nullopt;
+        const int types = tutor::generatedTypeCount[static_cast<size_t>(area)];
+        auto& counts = s.count[static_cast<size_t>(area)];
+        if (dot == std::string::npos) {
+            for (int t = 1; t <= types; ++t) counts[static_cast<size_t>(t)] = *count;
+        } else {
+            const auto type = wholeIn(where.substr(dot + 1), 1, types);
+            if (!type) return std::nullopt;
+            counts[static_cast<size_t>(*type)] = *count;
+        }
+        if (end == spec.size()) break;
     }
-    return bytes;
+    if (s.total() == 0) return std::nullopt;
+    return s;
+}
+
+bool takesValue(const std::string& a) {
+    return a == "--csv" || a == "--worksheets" || a == "--versions" || a == "--student" || a == "--files";
+}
+
+std::optional<std::string> parse(const std::vector<std::string>& args, Options& o) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string a = args[i];
+        std::optional<std::string> value;
+        if (const size_t eq = a.find('='); a.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = a.substr(eq + 1);
+            a = a.substr(0, eq);
+        }
+        if (takesValue(a) && !value) {
+            if (i + 1 >= args.size()) return a + " needs a value";
+            value = args[++i];
+        }
+        if (!takesValue(a) && value) return "option not understood: " + args[i];
+        if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--class-report") o.report = true;
+        else if (a == "--print") o.print = true;
+        else if (a == "--replace") o.replace = true;
+        else if (a == "--check-settings") o.checkSettings = true;
+        else if (a == "--csv") o.csv = value;
+        else if (a == "--worksheets") o.worksheets = value;
+        else if (a == "--versions") o.versions = value;
+        else if (a == "--student") o.student = value;
+        else if (a == "--files") o.files = value;
+        else return "option not understood: " + args[i];
+    }
+    if (o.csv && o.csv->empty()) return "--csv needs a file name";
+    if (!o.worksheets && (o.versions || o.student || o.files)) return "--versions, --student and --files go with --worksheets";
+    if (o.versions && o.student) return "--versions and --student do not go together";
+    if (o.files && o.files->empty()) return "--files needs the first part of the file names";
+    if (o.student && tutor::studentKeyName(*o.student).empty()) return "--student needs a name";
+    return std::nullopt;
+}
+
+int checkSettings(common::FileSystem& files, std::ostream& out) {
+    const tutor::ClassSettingsReading r = tutor::readClassSettings(files);
+    if (!r.found) {
+        out << tutor::classSettingsFileName << ": no such file; the tutor starts with its own settings\n";
+        return 0;
+    }
+    if (r.badLines.empty()) {
+        out << tutor::classSettingsFileName << ": every line can be used\n";
+        return 0;
+    }
+    for (int line : r.badLines) out << tutor::classSettingsFileName << ": line " << line << " cannot be used\n";
+    return 1;
 }
 
 }  // namespace
@@ -34,6 +126,9 @@ std::string printerBytes(const std::vector<std::vector<std::string>>& pages) {
 std::string usageText() {
     return "Usage: OSPELT                       the menus: documentation, the tutor, TEACHER\n"
            "       OSPELT --class-report [--csv FILE [--replace]] [--print]\n"
+           "       OSPELT --worksheets TYPES [--versions K | --student NAME]\n"
+           "              [--files BASE [--replace]]\n"
+           "       OSPELT --check-settings\n"
            "       OSPELT --help\n"
            "\n"
            "  --class-report  read every score file (.ZOR) of the current directory and\n"
@@ -43,72 +138,94 @@ std::string usageText() {
            "                  name has no extension); an existing file is kept unless\n"
            "                  --replace is given\n"
            "  --print         print the class report as one job on the default printer\n"
+           "  --worksheets TYPES\n"
+           "                  make class worksheets under the class settings; TYPES is a\n"
+           "                  list like NUMBER.2=3,LEVER=1: an area (name or 1 to 10), a\n"
+           "                  type or every type, and how many problems (0 to 10)\n"
+           "  --versions K    K lettered versions A, B, C ... (1 to 26; 1 when not given)\n"
+           "  --student NAME  that student's own worksheet instead of versions\n"
+           "  --files BASE    write BASE-A.TXT, BASE-A-KEY.TXT ... (BASE.TXT and\n"
+           "                  BASE-KEY.TXT for a student) instead of printing them; files\n"
+           "                  of those names are kept unless --replace is given\n"
+           "  --check-settings  name the lines of CLASS.CFG that the tutor cannot use\n"
            "  --help          show this text\n"
            "\n"
-           "Exit status: 0 done, 1 a file or the printer failed, 2 options not understood.\n";
+           "Exit status: 0 done, 1 a file or the printer failed (or CLASS.CFG has lines\n"
+           "that cannot be used), 2 options not understood.\n";
 }
 
 std::optional<int> runCommandLine(const std::vector<std::string>& args, CommandLineDevices devices,
                                   std::ostream& out, std::ostream& err) {
     if (args.empty()) return std::nullopt;
-    bool report = false, print = false, replace = false, help = false;
-    std::optional<std::string> csv;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--help" || a == "-h") {
-            help = true;
-        } else if (a == "--class-report") {
-            report = true;
-        } else if (a == "--print") {
-            print = true;
-        } else if (a == "--replace") {
-            replace = true;
-        } else if (a == "--csv" && i + 1 < args.size()) {
-            csv = args[++i];
-        } else if (a.rfind("--csv=", 0) == 0) {
-            csv = a.substr(6);
-        } else {
-            err << "OSPELT: option not understood: " << a << "\n" << usageText();
-            return 2;
-        }
+    Options o;
+    if (auto problem = parse(args, o)) {
+        err << "OSPELT: " << *problem << "\n" << usageText();
+        return 2;
     }
-    if (help) {
+    if (o.help) {
         out << usageText();
         return 0;
     }
-    if (!report && (csv || print)) report = true;
-    if (csv && csv->empty()) {
-        err << "OSPELT: --csv needs a file name\n";
+    std::optional<tutor::TypeSelection> selection;
+    if (o.worksheets && !(selection = typesOf(*o.worksheets))) {
+        err << "OSPELT: --worksheets: not a list of types like NUMBER.2=3,LEVER=1: " << *o.worksheets << "\n";
         return 2;
     }
+    std::optional<int> versions = 1;
+    if (o.versions && !(versions = wholeIn(*o.versions, 1, tutor::classWorksheetMaxVersions))) {
+        err << "OSPELT: --versions: a number from 1 to 26\n";
+        return 2;
+    }
+    if (!o.worksheets && !o.checkSettings && (o.csv || o.print)) o.report = true;
+
+    // The functions of the screens, on the real files, printer and clock, with no terminal.
+    common::ScriptedTerminal noTerminal;
+    common::Console console(noTerminal, devices.printer, devices.files, devices.clock);
+    int status = 0;
     try {
-        const ClassReport classReport = readClassReport(devices.files);
-        if (csv) {
-            const std::string name = csvFileName(*csv);
-            if (!replace && fileExists(devices.files, name)) {
-                err << "OSPELT: " << name << " exists already; give --replace to replace it\n";
-                return 1;
+        if (o.checkSettings) status = checkSettings(devices.files, out);
+        if (o.report) {
+            const ClassReport classReport = readClassReport(devices.files);
+            if (o.csv) {
+                const std::string name = csvFileName(*o.csv);
+                if (!o.replace && fileExists(devices.files, name)) {
+                    err << "OSPELT: " << name << " exists already; give --replace to replace it\n";
+                    return 1;
+                }
+                auto writer = devices.files.createFile(name);
+                writer->write(reportCsv(classReport));
+                writer->commit();
+                for (const SkippedFile& f : classReport.skipped)
+                    err << "OSPELT: skipped " << f.fileName << ": " << f.reason << "\n";
+            } else {
+                for (std::string line : reportLines(classReport)) {
+                    line.erase(line.find_last_not_of(' ') + 1);
+                    out << common::cp437::toUtf8(line, common::cp437::Controls::Text) << "\n";
+                }
             }
-            auto writer = devices.files.createFile(name);
-            writer->write(reportCsv(classReport));
-            writer->commit();
-        } else {
-            for (const std::string& line : reportLines(classReport)) {
-                std::string shown = line;
-                shown.erase(shown.find_last_not_of(' ') + 1);
-                out << common::cp437::toUtf8(shown, common::cp437::Controls::Text) << "\n";
-            }
+            if (o.print) tutor::printWorksheet(console, reportPages(classReport, console.dateText()));
         }
-        if (print) {
-            devices.printer.printJob(printerBytes(reportPages(classReport, dateOf(devices.clock))));
+        if (o.worksheets) {
+            WorksheetOrder order;
+            order.selection = *selection;
+            order.versions = *versions;
+            if (o.student) order.student = *o.student;
+            if (o.files) order.base = *o.files;
+            if (o.files && !o.replace)
+                for (const std::string& name : worksheetFileNames(order))
+                    if (fileExists(devices.files, name)) {
+                        err << "OSPELT: " << name << " exists already; give --replace to replace it\n";
+                        return 1;
+                    }
+            produceWorksheets(console, order);
+            if (o.files)
+                for (const std::string& name : worksheetFileNames(order)) out << name << "\n";
         }
-        for (const SkippedFile& f : classReport.skipped)
-            if (csv) err << "OSPELT: skipped " << f.fileName << ": " << f.reason << "\n";
     } catch (const std::exception& e) {
         err << "OSPELT: failed with error " << common::errorNumberOf(e) << ": " << e.what() << "\n";
         return 1;
     }
-    return 0;
+    return status;
 }
 
 }  // namespace launcher::teacher

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "common/console/console.hpp"
 #include "common/menu/menu.hpp"
@@ -22,6 +23,22 @@ void printClassReport(common::Console& console);
 // Asks a file name (".CSV" is added when it has no extension) and writes the class report
 // as CSV, asking before it replaces a file.
 void exportClassReport(common::Console& console);
+
+// What to make: the types, then lettered versions or one student's own worksheet, to the
+// printer or to files.
+struct WorksheetOrder {
+    tutor::TypeSelection selection;
+    std::string student;  // empty: lettered versions
+    int versions = 1;     // 1 to 26, for lettered versions
+    std::string base;     // empty: to the printer; else the first part of the file names
+};
+
+// BASE-A.TXT, BASE-A-KEY.TXT, BASE-B.TXT ... or BASE.TXT and BASE-KEY.TXT for a student.
+std::vector<std::string> worksheetFileNames(const WorksheetOrder& order);
+
+// Makes the worksheets under the class settings of the current directory, then prints them
+// (a job per version and one per key) or writes the files, replacing files of those names.
+void produceWorksheets(common::Console& console, const WorksheetOrder& order);
 
 // Chooses the types and the versions, then prints them or writes them to files.
 void classWorksheets(common::Console& console);

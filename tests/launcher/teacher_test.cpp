@@ -194,7 +194,8 @@ TEST(CommandLine, ReportCsvHelpAndErrors) {
         {{"--class-report"}, 0, "\n Mary Jones                03-14-1991", ""},
         {{"--class-report"}, 0, " SHORT.ZOR: the file ends at line", ""},
         {{"--frobnicate"}, 2, "", "option not understood: --frobnicate"},
-        {{"--csv"}, 2, "", "option not understood: --csv"},
+        {{"--csv"}, 2, "", "--csv needs a value"},
+        {{"--print=yes"}, 2, "", "option not understood: --print=yes"},
         {{"--csv", "CLASS"}, 0, "", "skipped TEXT.ZOR: line"},
         {{"--csv", "OLD.CSV"}, 1, "", "OLD.CSV exists already; give --replace"},
         {{"--csv", "OLD.CSV", "--replace"}, 0, "", ""},
@@ -224,6 +225,66 @@ TEST(CommandLine, ReportCsvHelpAndErrors) {
     EXPECT_EQ(runCommandLine({"--print"}, {d.h.disk, d.h.paper, d.h.clock}, out, err), 0);
     ASSERT_EQ(d.h.paper.jobs.size(), 1u);
     EXPECT_EQ(d.h.paper.jobs[0].find(" MERIDOX CLASS REPORT   03-14-1991   page 1 of 1\r\n"), 0u);
+}
+
+TEST(CommandLine, WorksheetsAndTheSettingsCheck) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* errHas;
+        std::vector<std::string> written;
+    };
+    const std::vector<Case> cases = {
+        {{"--worksheets", "NUMBER.2=3,lever=1", "--versions", "2", "--files", "QUIZ"}, 0, "",
+         {"QUIZ-A.TXT", "QUIZ-A-KEY.TXT", "QUIZ-B.TXT", "QUIZ-B-KEY.TXT"}},
+        {{"--worksheets=5.1=2", "--student", "Mary Jones", "--files=MARY"}, 0, "", {"MARY.TXT", "MARY-KEY.TXT"}},
+        {{"--worksheets", "NUMBER.6=1"}, 2, "not a list of types", {}},
+        {{"--worksheets", "NUMBER.1=11"}, 2, "not a list of types", {}},
+        {{"--worksheets", "AGE=0"}, 2, "not a list of types", {}},
+        {{"--worksheets", "AGE=1", "--versions", "27"}, 2, "a number from 1 to 26", {}},
+        {{"--worksheets", "AGE=1", "--versions", "2", "--student", "X"}, 2, "do not go together", {}},
+        {{"--files", "QUIZ"}, 2, "go with --worksheets", {}},
+        {{"--worksheets", "AGE=1", "--student", "Ann", "--files", "OLD"}, 1, "OLD.TXT exists already", {}},
+    };
+    for (const Case& c : cases) {
+        Desk d;
+        d.h.disk.files["OLD.TXT"] = "old";
+        std::ostringstream out, err;
+        const auto status = runCommandLine(c.args, {d.h.disk, d.h.paper, d.h.clock}, out, err);
+        const std::string what = c.args[0] + " " + (c.args.size() > 1 ? c.args[1] : "");
+        EXPECT_EQ(status, c.status) << what << err.str();
+        EXPECT_NE(err.str().find(c.errHas), std::string::npos) << what << "\n" << err.str();
+        for (const std::string& name : c.written) {
+            EXPECT_FALSE(d.h.disk.files[name].empty()) << what << name;
+            EXPECT_NE(out.str().find(name + "\n"), std::string::npos) << what << name;
+        }
+        EXPECT_EQ(d.h.disk.files["OLD.TXT"], "old") << what;
+        EXPECT_TRUE(d.h.paper.jobs.empty()) << what;
+    }
+    // Without --files the versions and their keys are printed, a job each.
+    Desk p;
+    std::ostringstream out, err;
+    EXPECT_EQ(runCommandLine({"--worksheets", "WORK=1", "--versions", "3"}, {p.h.disk, p.h.paper, p.h.clock}, out, err), 0);
+    ASSERT_EQ(p.h.paper.jobs.size(), 6u);
+    EXPECT_NE(p.h.paper.jobs[4].find("WORKSHEET  VERSION C"), std::string::npos);
+    // The student's own worksheet from the command line is the one the screen makes.
+    Desk s;
+    EXPECT_EQ(runCommandLine({"--worksheets", "5.1=2", "--student", "Mary Jones", "--files", "MARY"},
+                             {s.h.disk, s.h.paper, s.h.clock}, out, err), 0);
+    tutor::TypeSelection sel;
+    sel.count[5][1] = 2;
+    const auto own = tutor::makeStudentWorksheet(tutor::ClassSettings{}, sel, "Mary Jones", "03-14-1991");
+    EXPECT_NE(s.h.disk.files["MARY.TXT"].find(own.parts.sheet[0][12]), std::string::npos);
+
+    // The settings check names the lines the tutor cannot use.
+    Desk c;
+    std::ostringstream none;
+    EXPECT_EQ(runCommandLine({"--check-settings"}, {c.h.disk, c.h.paper, c.h.clock}, none, err), 0);
+    EXPECT_EQ(none.str(), "CLASS.CFG: no such file; the tutor starts with its own settings\n");
+    c.h.disk.files[tutor::classSettingsFileName] = "seed = 4\nsign = maybe\n\nareas = 11\n";
+    std::ostringstream bad;
+    EXPECT_EQ(runCommandLine({"--check-settings"}, {c.h.disk, c.h.paper, c.h.clock}, bad, err), 1);
+    EXPECT_EQ(bad.str(), "CLASS.CFG: line 2 cannot be used\nCLASS.CFG: line 4 cannot be used\n");
 }
 
 TEST(ClassSettingsScreen, ChangedItemByItemAndSavedForTheTutor) {
