@@ -84,12 +84,10 @@ void exportClassReport(common::Console& c) {
                                           " extension. It goes into the class folder.   PRESS ENTER TO LEAVE");
         if (typed.empty()) return;
         name = csvFileName(typed);
-        if (!fileExists(c.files(), name) || askReplace(c, " " + name)) break;
+        if (!c.fileExists(name) || askReplace(c, " " + name)) break;
     }
     const ClassReport report = readClassReport(c.files());
-    auto writer = c.files().createFile(name);
-    writer->write(reportCsv(report));
-    writer->commit();
+    writeWholeFile(c, name, reportCsv(report));
     showDone(c, " The class report of " + std::to_string(report.students.size()) + " students is in the file",
              " " + name);
 }

@@ -182,7 +182,7 @@ void classWorksheets(common::Console& c) {
             order.base = c.inputLine("");
             if (order.base.empty()) return;
             bool clash = false;
-            for (const std::string& name : worksheetFileNames(order)) clash = clash || fileExists(c.files(), name);
+            for (const std::string& name : worksheetFileNames(order)) clash = clash || c.fileExists(name);
             if (!clash || askReplace(c, lettered ? " A file of these names" : " " + order.base + ".TXT or its key"))
                 break;
         }

@@ -188,13 +188,11 @@ std::optional<int> runCommandLine(const std::vector<std::string>& args, CommandL
             const ClassReport classReport = readClassReport(devices.files);
             if (o.csv) {
                 const std::string name = csvFileName(*o.csv);
-                if (!o.replace && fileExists(devices.files, name)) {
+                if (!o.replace && console.fileExists(name)) {
                     err << "OSPELT: " << name << " exists already; give --replace to replace it\n";
                     return 1;
                 }
-                auto writer = devices.files.createFile(name);
-                writer->write(reportCsv(classReport));
-                writer->commit();
+                writeWholeFile(console, name, reportCsv(classReport));
                 for (const SkippedFile& f : classReport.skipped)
                     err << "OSPELT: skipped " << f.fileName << ": " << f.reason << "\n";
             } else {
@@ -213,7 +211,7 @@ std::optional<int> runCommandLine(const std::vector<std::string>& args, CommandL
             if (o.files) order.base = *o.files;
             if (o.files && !o.replace)
                 for (const std::string& name : worksheetFileNames(order))
-                    if (fileExists(devices.files, name)) {
+                    if (console.fileExists(name)) {
                         err << "OSPELT: " << name << " exists already; give --replace to replace it\n";
                         return 1;
                     }

@@ -52,8 +52,9 @@ void editClassSettings(common::Console& console);
 // name already has an extension.
 std::string csvFileName(const std::string& typed);
 
-// Whether the current directory has an entry of that name.
-bool fileExists(common::FileSystem& files, const std::string& name);
+// Writes a whole file of the current directory in place of any old one; a name with a
+// path is refused with 64, as every file name of the programs is.
+void writeWholeFile(common::Console& console, const std::string& name, const std::string& bytes);
 
 // A notice in the message area (rows 20 and 21) and RETURN to go on.
 void showDone(common::Console& console, const std::string& first, const std::string& second = "");

@@ -1,6 +1,7 @@
 #include <exception>
 #include <string>
 
+#include "common/errors.hpp"
 #include "common/key_wait.hpp"
 #include "launcher/launcher.hpp"
 #include "launcher/teacher/teacher.hpp"
@@ -61,10 +62,13 @@ void teacherMenu(common::Console& c) {
     }
 }
 
-bool fileExists(common::FileSystem& files, const std::string& name) {
-    for (const auto& entry : files.listDirectory())
-        if (entry.name == name) return true;
-    return false;
+void writeWholeFile(common::Console& c, const std::string& name, const std::string& bytes) {
+    if (name.empty() || name.find('/') != std::string::npos || name.find('\0') != std::string::npos ||
+        name == "." || name == "..")
+        common::raiseError(common::err::badFileName, name);
+    auto writer = c.files().createFile(name);
+    writer->write(bytes);
+    writer->commit();
 }
 
 void showDone(common::Console& c, const std::string& first, const std::string& second) {

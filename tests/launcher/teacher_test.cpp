@@ -199,6 +199,7 @@ TEST(CommandLine, ReportCsvHelpAndErrors) {
         {{"--csv", "CLASS"}, 0, "", "skipped TEXT.ZOR: line"},
         {{"--csv", "OLD.CSV"}, 1, "", "OLD.CSV exists already; give --replace"},
         {{"--csv", "OLD.CSV", "--replace"}, 0, "", ""},
+        {{"--csv", "../ELSEWHERE"}, 1, "", "failed with error 64"},
     };
     for (const Case& c : cases) {
         Desk d;

@@ -37,8 +37,9 @@ int askArea(Tutor& t) {
         std::string typed = c.inputLine("");
         if (typed.empty()) return 0;
         double value = common::readNumber(typed);
+        // An area the class does not offer is asked again, as a number out of the list is.
         for (int area = 1; area <= worksheetAllAreas; ++area)
-            if (value == area) return area;
+            if (value == area && (area == worksheetAllAreas || t.classSettings.isOffered(area))) return area;
     }
 }
 
@@ -71,7 +72,8 @@ void showDone(Tutor& t, const std::string& what) {
 }
 
 std::string areaLabel(const Tutor& t, int area) {
-    return area == worksheetAllAreas ? std::string(" ALL TEN AREAS") : t.categories.categoryName(area);
+    if (area != worksheetAllAreas) return t.categories.categoryName(area);
+    return t.classSettings.allOffered() ? " ALL TEN AREAS" : " ALL AREAS OFFERED";
 }
 
 }  // namespace
@@ -104,9 +106,11 @@ std::vector<WorksheetProblem> generateWorksheetProblems(Tutor& t, int area, int 
     int last = area == worksheetAllAreas ? categoryCount : area;
     // The types the generator builds, whatever counts a loaded score file brought.
     TypeSelection selection;
-    for (int k = first; k <= last; ++k)
+    for (int k = first; k <= last; ++k) {
+        if (!t.classSettings.isOffered(k)) continue;  // all areas are those the class offers
         for (int type = 1; type <= generatedTypeCount[static_cast<size_t>(k)]; ++type)
             selection.count[static_cast<size_t>(k)][static_cast<size_t>(type)] = perType;
+    }
     std::vector<WorksheetProblem> problems = generateSelectedProblems(t.settings, t.random, selection);
     t.counters.currentCategory = categoryCount + 1;
     return problems;

@@ -6,6 +6,8 @@
 #include <set>
 
 #include "tests/tutor/shell/shell_fixture.hpp"
+#include "tutor/records/records.hpp"
+#include "tutor/records/worksheet.hpp"
 #include "tutor/shell/class_rules.hpp"
 
 namespace tutor::testing {
@@ -152,6 +154,25 @@ TEST(ClassSettingsAtStart, AnAreaNotOfferedIsRefusedInEverySection) {
     f.h.keys.enter();  // NUMBER
     f.runLoop();
     EXPECT_EQ(f.t.counters.currentCategory, 1);
+}
+
+TEST(ClassSettingsAtStart, TheTutorsWorksheetOfAllAreasHoldsTheAreasOffered) {
+    ShellFixture f;
+    f.t.classSettings.offered = {};
+    f.t.classSettings.offered[2] = f.t.classSettings.offered[10] = true;
+    const auto problems = generateWorksheetProblems(f.t, worksheetAllAreas, 1);
+    ASSERT_EQ(problems.size(), 5u);  // AGE's 3 types and LEVER's 2
+    for (const auto& p : problems) EXPECT_TRUE(p.category == 2 || p.category == 10) << p.category;
+    EXPECT_EQ(worksheetHeading(f.t, worksheetAllAreas, 1, 5).areaLine, " ALL AREAS OFFERED - 1 of each type, 5 problems");
+    // An area not offered is asked again; one offered is taken.
+    f.h.keys.line("3");
+    f.h.keys.line("10");
+    f.h.keys.enter();  // one of each type
+    f.h.keys.key("1"); // to a file
+    f.h.keys.line("LEVER");
+    f.h.keys.enter();
+    f.run(makeWorksheet);
+    EXPECT_NE(f.h.disk.files["LEVER.TXT"].find(" LEVER PROBLEMS"), std::string::npos);
 }
 
 // The statements of one NUMBER generation after a name entry under the class settings.
