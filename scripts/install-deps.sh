@@ -17,8 +17,9 @@ packages_of() {
     build) echo g++ cmake ninja-build pkg-config libncurses-dev ncurses-term ;;
     # The test suites: GoogleTest, tmux for the real-terminal tests, localedef for their
     # 8-bit locale, what the package test needs to build and check the Debian package, and
-    # python3, whose csv module reads the class report's CSV export as a spreadsheet would.
-    test) echo libgtest-dev tmux locales dpkg-dev lintian python3 ;;
+    # python3, whose csv module reads the class report's CSV export as a spreadsheet would,
+    # and poppler's tools, which count and read the pages of the PDF that print tests make.
+    test) echo libgtest-dev tmux locales dpkg-dev lintian python3 poppler-utils ;;
     # The libFuzzer targets: clang and its runtime libraries (the unversioned name follows
     # Debian's default clang).
     fuzz) echo clang libclang-rt-dev ;;

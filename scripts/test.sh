@@ -3,7 +3,7 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh build test
+scripts/install-deps.sh build test print
 build=build
 flags=(-DMERIDOX_TESTS=ON)
 if [ "${1:-}" = "--sanitize" ]; then

@@ -1,0 +1,186 @@
+// Printing through a real CUPS scheduler with PDF queues on Letter and A4: every job comes
+// out whole, once, on as many sheets as it needs, and a spooler that does not answer
+// leaves nothing behind.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "common/console/console.hpp"
+#include "common/console/headless.hpp"
+#include "common/devices/spool_printer.hpp"
+#include "common/errors.hpp"
+#include "cups_scheduler.hpp"
+#include "launcher/doc_lines.hpp"
+#include "launcher/launcher.hpp"
+#include "tutor/records/records.hpp"
+#include "tutor/records/worksheet.hpp"
+#include "tutor/state.hpp"
+#include "tutor/study/study.hpp"
+
+using namespace std::chrono_literals;
+using printtest::CupsScheduler;
+using termtest::readFile;
+using termtest::shellQuote;
+
+namespace {
+
+bool hasText(const std::string& s) { return s.find_first_not_of(" \t\r\n\f") != std::string::npos; }
+
+// A tutor on headless keys, memory files and a fixed clock that prints through the real
+// spooler, lp, to the scheduler's default queue (or LPDEST).
+struct PrintingTutor {
+    explicit PrintingTutor(std::string command = "lp", std::chrono::milliseconds timeout = 30s)
+        : printer(std::move(command), timeout) {
+        tutor::fillTables(t);
+        t.settings.fullName = "MARY JONES";
+    }
+    common::ScriptedTerminal keys;
+    common::SpoolPrinter printer;
+    common::MemoryFileSystem disk;
+    common::FixedClock clock;
+    common::Console console{keys, printer, disk, clock};
+    tutor::Tutor t{console};
+};
+
+class CupsPrinting : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(cups.failure(), ""); }
+    void TearDown() override { ::unsetenv("LPDEST"); }
+
+    // Every page of every PDF of the queue has text on it: no blank sheet.
+    void expectNoBlankPage(const std::string& queue) {
+        for (const auto& pdf : cups.pdfs(queue))
+            for (int p = 1; p <= CupsScheduler::pageCount(pdf); ++p)
+                EXPECT_TRUE(hasText(CupsScheduler::pageText(pdf, p))) << pdf << " page " << p;
+    }
+
+    CupsScheduler cups;
+};
+
+TEST_F(CupsPrinting, AMissedProblemPrintedFiveTimesGivesFiveOneSheetJobs) {
+    PrintingTutor p;
+    p.t.counters.currentCategory = 6;  // COIN
+    p.t.counters.currentType = 2;
+    for (int i = 0; i < 5; ++i) {
+        tutor::generateProblemSet(p.t);
+        tutor::printProblem(p.t);
+    }
+    ASSERT_TRUE(cups.waitForJobs(5));
+    const auto pdfs = cups.pdfs("Letter");
+    ASSERT_EQ(pdfs.size(), 5u);
+    for (const auto& pdf : pdfs) EXPECT_EQ(CupsScheduler::pageCount(pdf), 1) << pdf;
+    expectNoBlankPage("Letter");
+    // The scheduler took each job as it was made: no form feed at its start or anywhere.
+    for (int job = 1; job <= 5; ++job) {
+        const std::string bytes = cups.jobBytes(job);
+        EXPECT_GT(bytes.size(), 100u) << job;
+        EXPECT_EQ(bytes.find('\f'), std::string::npos) << job;
+    }
+}
+
+TEST_F(CupsPrinting, AWorksheetHasAPageForEachOfItsPagesOnLetterAndA4) {
+    PrintingTutor p;
+    const auto problems = tutor::generateWorksheetProblems(p.t, tutor::worksheetAllAreas, 5);
+    const auto heading = tutor::worksheetHeading(p.t, tutor::worksheetAllAreas, 5, static_cast<int>(problems.size()));
+    const auto pages =
+        tutor::layoutWorksheet(heading, problems, [&](int k) { return p.t.categories.categoryName(k); });
+    ASSERT_GT(pages.size(), 20u);
+    size_t fullPages = 0;
+    for (const auto& page : pages) fullPages += page.size() == 66 ? 1 : 0;
+    for (const char* queue : {"Letter", "A4"}) {
+        ::setenv("LPDEST", queue, 1);
+        tutor::printWorksheet(p.console, pages);
+    }
+    ASSERT_TRUE(cups.waitForJobs(2, 120s));
+    for (const char* queue : {"Letter", "A4"}) {
+        SCOPED_TRACE(queue);
+        ASSERT_EQ(cups.pdfs(queue).size(), 1u);
+        EXPECT_EQ(CupsScheduler::pageCount(cups.pdfs(queue)[0]), static_cast<int>(pages.size()));
+        expectNoBlankPage(queue);
+    }
+    RecordProperty("full pages", static_cast<int>(fullPages));
+}
+
+TEST_F(CupsPrinting, TheReportWithExamplesAndTheDocumentationComeOutOnTheirOwnPages) {
+    PrintingTutor p;
+    p.keys.key("1");  // with examples
+    tutor::printScoreReport(p.t);
+    const std::vector<std::string> lines = launcher::docLines();
+    p.keys.enter();  // the printer-ready check
+    launcher::printDocumentation(p.console, lines);
+    ASSERT_TRUE(cups.waitForJobs(2, 120s));
+    const auto pdfs = cups.pdfs("Letter");
+    ASSERT_EQ(pdfs.size(), 2u);
+    // Each page of the report ends in a form feed; the documentation's last page ends with
+    // the job. The paper has as many pages as the jobs say: none ran over.
+    const std::string report = cups.jobBytes(1), doc = cups.jobBytes(2);
+    const auto formFeeds = [](const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\f')); };
+    EXPECT_GE(formFeeds(report), 3);
+    EXPECT_EQ(CupsScheduler::pageCount(pdfs[0]), formFeeds(report));
+    EXPECT_EQ(CupsScheduler::pageCount(pdfs[1]), formFeeds(doc) + 1);
+    EXPECT_GE(formFeeds(doc) + 1, static_cast<int>((lines.size() + 65) / 66));
+    expectNoBlankPage("Letter");
+}
+
+// Stand-ins for lp that call the real one, or do not.
+class StuckSpoolers : public CupsPrinting {
+protected:
+    std::string spooler(const std::string& script) {
+        dir.write("lp", "#!/bin/sh\necho $$ > " + shellQuote(dir.file("pid")) + "\n" + script, true);
+        return dir.file("lp");
+    }
+    // Whether a process of the stand-in's group still runs (zombies run no more).
+    bool spoolerLeft() const {
+        const int group = std::atoi(readFile(dir.file("pid")).c_str());
+        if (group <= 0) return false;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+            const std::string stat = readFile(entry.path().string() + "/stat");
+            const size_t close = stat.rfind(')');
+            char state = 0;
+            int parent = 0, pgrp = 0;
+            if (close != std::string::npos &&
+                std::sscanf(stat.c_str() + close + 1, " %c %d %d", &state, &parent, &pgrp) == 3 && pgrp == group &&
+                state != 'Z')
+                return true;
+        }
+        return false;
+    }
+    int printFails(PrintingTutor& p) {
+        common::printText(p.console.printer(), "A WHOLE JOB", common::Ending::LineEnd);
+        try {
+            p.console.endPrintJob();
+        } catch (const common::ProgramError& e) {
+            return e.number();
+        }
+        return 0;
+    }
+    termtest::TempDir dir;
+};
+
+TEST_F(StuckSpoolers, OneThatHangsOrAnswersLateIsStoppedAndNoJobPrintsLater) {
+    for (const char* script : {"exec sleep 60\n", "sleep 3\nexec /usr/bin/lp \"$@\"\n"}) {
+        SCOPED_TRACE(script);
+        PrintingTutor p(spooler(script), 1s);
+        EXPECT_EQ(printFails(p), common::err::printerTimeout);
+        EXPECT_FALSE(spoolerLeft());
+        // Past the time the late one would have queued its job: none came.
+        EXPECT_FALSE(termtest::waitUntil([&] { return cups.jobCount() > 0; }, 3s));
+    }
+}
+
+TEST_F(StuckSpoolers, OneThatQueuedTheJobButEndsLateHasPrintedItOnce) {
+    PrintingTutor p(spooler("/usr/bin/lp \"$@\"\nexec sleep 60\n"), 3s);
+    EXPECT_EQ(printFails(p), 0);
+    EXPECT_FALSE(spoolerLeft());
+    ASSERT_TRUE(cups.waitForJobs(1));
+    EXPECT_EQ(cups.jobCount(), 1u);
+    ASSERT_EQ(cups.pdfs("Letter").size(), 1u);
+    EXPECT_EQ(CupsScheduler::pageCount(cups.pdfs("Letter")[0]), 1);
+    EXPECT_EQ(cups.jobBytes(1), "A WHOLE JOB\r\n");
+}
+
+}  // namespace
