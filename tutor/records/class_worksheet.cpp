@@ -96,9 +96,15 @@ std::vector<WorksheetProblem> generateSelectedProblems(const NumberSettings& set
     return problems;
 }
 
+std::uint32_t versionsRandomState(long classNumber) {
+    // No student's name holds a line break, so no student's source starts here.
+    return studentRandomState("\rWORKSHEET VERSIONS", classNumber);
+}
+
 std::vector<WorksheetVersion> makeWorksheetVersions(const ClassSettings& settings, const TypeSelection& selection,
                                                     int versions, const std::string& date) {
     common::RandomSource random;
+    random.setState(versionsRandomState(settings.classNumber));
     std::vector<WorksheetVersion> out;
     for (int v = 1; v <= versions; ++v) {
         WorksheetHeading heading;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -40,10 +41,15 @@ struct WorksheetVersion {
     WorksheetParts parts;
 };
 
+// Where lettered versions start: a state made from the class number alone, so that they
+// are not the problems every student meets first in the tutor (whose source starts at the
+// same value every run), and another class number gives other versions.
+std::uint32_t versionsRandomState(long classNumber);
+
 // Class worksheets redraw a generation that divides by zero: they start from a fixed
 // state, so failing would fail the same way every time.
 // `versions` lettered versions under the class's starting numbers, one after another from
-// the random source's own start, each with other problems.
+// versionsRandomState, each with other problems.
 std::vector<WorksheetVersion> makeWorksheetVersions(const ClassSettings& settings, const TypeSelection& selection,
                                                     int versions, const std::string& date);
 

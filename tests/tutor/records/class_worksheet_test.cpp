@@ -61,6 +61,7 @@ TEST(ClassWorksheet, VersionsHaveOtherProblemsEachWithItsOwnKey) {
     const auto versions = makeWorksheetVersions(ClassSettings{}, mixedSelection(), 3, "03-14-1991");
     ASSERT_EQ(versions.size(), 3u);
     common::RandomSource again;
+    again.setState(versionsRandomState(0));
     std::set<std::string> sheets;
     for (size_t v = 0; v < versions.size(); ++v) {
         const auto& version = versions[v];
@@ -82,6 +83,14 @@ TEST(ClassWorksheet, VersionsHaveOtherProblemsEachWithItsOwnKey) {
         }
     }
     EXPECT_EQ(sheets.size(), 3u);
+    // Not the problems of a fresh tutor, and other ones for another class.
+    common::RandomSource fresh;
+    const auto first = generateSelectedProblems(NumberSettings{}, fresh, mixedSelection());
+    EXPECT_EQ(joined(versions[0].parts.sheet).find(opening(first[0].statement)), std::string::npos);
+    ClassSettings other;
+    other.classNumber = 12;
+    EXPECT_NE(joined(makeWorksheetVersions(other, mixedSelection(), 1, "03-14-1991")[0].parts.sheet),
+              joined(versions[0].parts.sheet));
 }
 
 TEST(ClassWorksheet, AGenerationThatDividesByZeroIsDrawnAgain) {
@@ -91,6 +100,7 @@ TEST(ClassWorksheet, AGenerationThatDividesByZeroIsDrawnAgain) {
     // common start, as the versions are, one of the first versions meets it. The tutor's own
     // worksheet stops there; a class worksheet draws that generation again.
     common::RandomSource failing;
+    failing.setState(versionsRandomState(0));
     int failingVersion = 0;
     for (int v = 1; v <= tutor::classWorksheetMaxVersions && failingVersion == 0; ++v) {
         try {
