@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -225,4 +227,32 @@ TEST_F(PosixFiles, CommitIfAbsentNeverReplaces) {
     w.reset();
     EXPECT_EQ(slurp("S~2.ZOR"), "new");
     EXPECT_EQ(entries(), 2u);
+}
+
+TEST_F(PosixFiles, ASaveCutOffByASignalLeavesNothingBehind) {
+    std::ofstream("S.ZOR") << "old";
+    for (int sig : {SIGTERM, SIGKILL}) {
+        SCOPED_TRACE(sig);
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::signal(SIGTERM, SIG_DFL);
+            PosixFileSystem disk;
+            auto w = disk.createFile("S.ZOR");
+            w->write(std::string(200000, 'x'));
+            [[maybe_unused]] ssize_t n = ::write(ready[1], "r", 1);
+            for (;;) ::pause();
+        }
+        char c = 0;
+        ASSERT_EQ(::read(ready[0], &c, 1), 1);
+        ::kill(child, sig);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ::close(ready[0]);
+        ::close(ready[1]);
+        EXPECT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(slurp("S.ZOR"), "old");
+        EXPECT_EQ(entries(), 1u);
+    }
 }
