@@ -318,6 +318,7 @@ KeyDecoder::Step KeyDecoder::character(std::string_view b, bool complete) const 
     if (first == 0) return drop(1);  // Ctrl-Space: no key of its own
     if (first < 0x80) return give(1, std::string(1, static_cast<char>(first)));
     if (!utf8_) {
+        if (first < 0xA0) return drop(1);  // a control code of the 8-bit set
         const char32_t c = upperHalf_[first - 0xA0];
         return give(1, c == 0 ? std::string() : typed(c));
     }

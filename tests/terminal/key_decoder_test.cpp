@@ -192,6 +192,7 @@ TEST(KeyDecoder, EightBitSetReadsLettersAndItsControlCodes) {
     EXPECT_EQ(shown(d.decodeAll("\x8fM")), shown({"\r"}));        // 8-bit SS3
     EXPECT_EQ(shown(d.decodeAll("\x9b?64;1c")), shown({}));
     EXPECT_EQ(shown(d.decodeAll("\x85x")), shown({"x"}));
+    EXPECT_EQ(shown(d.decodeAll("\x1b\x83\xf5\n")), shown({"\n"}));  // Alt with a control code; õ has no code
     EXPECT_EQ(shown(d.decodeAll("\x1b[A")), shown({up}));
 }
 

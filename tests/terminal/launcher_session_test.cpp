@@ -21,13 +21,7 @@ protected:
         ASSERT_TRUE(TmuxPane::available()) << "tmux is not installed (scripts/install-deps.sh test)";
         program = testsupport::builtProgram("tutor/OSPELT").string();
         ASSERT_FALSE(program.empty()) << testsupport::notBuilt("tutor/OSPELT");
-        std::string d = shellQuote(dir.path());
-        std::string command = "cd " + d +
-                              " && unset LC_ALL; export TERM=xterm LANG=C.UTF-8; stty -g > before; "
-                              "sh -c 'echo $$ > pid; exec \"$0\"' " +
-                              shellQuote(program) +
-                              "; echo $? > rc.tmp; stty -g > after; mv rc.tmp rc; echo ENDED; exec sleep 600";
-        pane = std::make_unique<TmuxPane>(80, 24, command);
+        pane = std::make_unique<TmuxPane>(80, 24, recordedRun(dir.path(), "export TERM=xterm LANG=C.UTF-8", program));
         ASSERT_TRUE(pane->waitForText("READ   DOCUMENTATION"));
     }
 

@@ -68,6 +68,12 @@ CommandResult runOnSilentTerminal(const std::string& program, const std::vector<
     return result;
 }
 
+std::string recordedRun(const std::string& dir, const std::string& exports, const std::string& program) {
+    return "cd " + shellQuote(dir) + " && unset LC_ALL LC_CTYPE; " + exports +
+           "; ulimit -c 0; stty -g > before; sh -c 'echo $$ > pid; exec \"$0\"' " + shellQuote(program) +
+           "; echo $? > rc.tmp; stty -g > after; mv rc.tmp rc; echo ENDED; exec sleep 600";
+}
+
 int unreadInput(int pid) {
     int fd = ::open(("/proc/" + std::to_string(pid) + "/fd/0").c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return -1;

@@ -56,6 +56,11 @@ int unreadInput(int pid);
 // it cannot be read.
 long cpuTicks(int pid);
 
+// The command a tmux window runs `program` with: in `dir`, after `exports` (shell
+// assignments), keeping the terminal modes from before and after it (files "before" and
+// "after"), its process id ("pid") and exit status ("rc"), then printing ENDED.
+std::string recordedRun(const std::string& dir, const std::string& exports, const std::string& program);
+
 // Quotes a text for sh.
 std::string shellQuote(const std::string& s);
 

@@ -35,12 +35,7 @@ protected:
                const std::string& ready = "please type") {
         std::filesystem::remove(dir.file("rc"));
         std::filesystem::remove(dir.file("pid"));
-        std::string d = shellQuote(dir.path());
-        std::string command = "cd " + d + " && unset LC_ALL LC_CTYPE; " + exports +
-                              "; ulimit -c 0; stty -g > before; sh -c 'echo $$ > pid; exec \"$0\"' " +
-                              shellQuote(program) +
-                              "; echo $? > rc.tmp; stty -g > after; mv rc.tmp rc; echo ENDED; exec sleep 600";
-        pane = std::make_unique<TmuxPane>(width, height, command);
+        pane = std::make_unique<TmuxPane>(width, height, recordedRun(dir.path(), exports, program));
         return pane->waitForText(ready);
     }
 
