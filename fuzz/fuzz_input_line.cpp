@@ -21,8 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
                 item = h.console.inputLine("");
             } catch (const common::QuitRequest&) {
                 // Ctrl-C: the caller asks whether to quit; here the next line is read.
-            } catch (const common::HangUp&) {
-                // The hang-up key: the caller would save and end; here the next line is read.
             }
             if (item.size() > 255) std::abort();
             const auto& s = h.console.screen();
