@@ -160,6 +160,7 @@ void runLauncher(Console& console, TutorStarter startTutor) {
             if (quitAsked) {
                 quitAsked = false;
                 console.setViewport(1, 24);
+                console.abandonPrintJob();
                 quitConfirmation(console);
                 continue;
             }

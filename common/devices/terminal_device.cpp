@@ -315,7 +315,11 @@ Charset chooseCharset(int inFd, int outFd) {
         bool utf8 = mentionsUtf8(std::getenv("LC_ALL")) || mentionsUtf8(std::getenv("LC_CTYPE")) ||
                     mentionsUtf8(std::getenv("LANG"));
         if (!utf8) utf8 = probeUtf8(inFd, outFd).value_or(false);
-        if (utf8 && std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr) return cs;
+        if (utf8 && std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr) {
+            // The programs started from here need not ask the terminal again.
+            ::setenv("LC_CTYPE", "C.UTF-8", 1);
+            return cs;
+        }
     }
     cs.utf8 = false;
     for (int b = 0xA0; b <= 0xFF; ++b) {

@@ -212,6 +212,7 @@ Outcome runGuarded(Tutor& t, const std::function<void()>& step) {
                 quit = false;
                 // What the interrupted screen had open is dropped, as after a failure.
                 t.console.abandonFile(1);
+                t.console.abandonPrintJob();
                 quitPath(t);
             }
         } catch (const common::QuitRequest&) {
