@@ -1,6 +1,7 @@
 #include "cups_scheduler.hpp"
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -71,6 +72,7 @@ void CupsScheduler::start() {
     pid_ = ::fork();
     if (pid_ == 0) {
         ::setsid();
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);  // a test killed part-way takes its scheduler along
         const std::string conf = d + "/cupsd.conf", files = d + "/cups-files.conf";
         ::execl("/usr/sbin/cupsd", "cupsd", "-f", "-c", conf.c_str(), "-s", files.c_str(), nullptr);
         ::_exit(127);
