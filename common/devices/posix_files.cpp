@@ -13,51 +13,15 @@
 #include <ctime>
 #include <memory>
 
+#include "common/devices/posix_handles.hpp"
 #include "common/errors.hpp"
 
 namespace common {
 
 namespace {
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd = -1) : fd_(fd) {}
-    ~FileDescriptor() { reset(); }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-    void reset() {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = -1;
-    }
-    int release() {
-        int f = fd_;
-        fd_ = -1;
-        return f;
-    }
-
-private:
-    int fd_;
-};
-
-// Termination signals held back for a few system calls, so that a file is never left
-// half in place (a linked temporary name without the rename that follows it).
-class SignalsHeld {
-public:
-    SignalsHeld() {
-        sigset_t held;
-        sigemptyset(&held);
-        for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&held, sig);
-        ::sigprocmask(SIG_BLOCK, &held, &old_);
-    }
-    ~SignalsHeld() { ::sigprocmask(SIG_SETMASK, &old_, nullptr); }
-    SignalsHeld(const SignalsHeld&) = delete;
-    SignalsHeld& operator=(const SignalsHeld&) = delete;
-
-private:
-    sigset_t old_;
-};
-
+// Termination signals are held (SignalsHeld) across the link and rename of a commit, so a
+// file is never left half in place (a linked temporary name without the rename after it).
 constexpr const char* tempPrefix = ".meridox-";  // short, so no legal name becomes too long
 
 // A name for a temporary file beside the target that is not in use, as the pattern that

@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "common/console/cp437.hpp"
+#include "common/devices/posix_handles.hpp"
 #include "common/errors.hpp"
 
 extern char** environ;
@@ -25,46 +26,6 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr size_t maxMessages = 400;
-const int heldSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor() { reset(); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    void reset(int fd = -1) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = fd;
-    }
-    int release() {
-        int f = fd_;
-        fd_ = -1;
-        return f;
-    }
-
-private:
-    int fd_;
-};
-
-// The termination signals held back while the spooler runs, so that the program does not
-// end with a spooler left running; they take effect when this ends.
-class SignalsHeld {
-public:
-    SignalsHeld() {
-        sigset_t held;
-        sigemptyset(&held);
-        for (int sig : heldSignals) sigaddset(&held, sig);
-        ::sigprocmask(SIG_BLOCK, &held, &old_);
-    }
-    ~SignalsHeld() { ::sigprocmask(SIG_SETMASK, &old_, nullptr); }
-    SignalsHeld(const SignalsHeld&) = delete;
-    SignalsHeld& operator=(const SignalsHeld&) = delete;
-
-private:
-    sigset_t old_;
-};
 
 [[noreturn]] void fault(const std::string& detail) { raiseError(err::printerFault, detail); }
 
@@ -85,7 +46,7 @@ std::string programPath(const std::string& command) {
 
 // The whole job in an unnamed file in memory, at its start.
 int jobFile(std::string_view bytes) {
-    Descriptor fd(static_cast<int>(::syscall(SYS_memfd_create, "print job", MFD_CLOEXEC)));
+    FileDescriptor fd(static_cast<int>(::syscall(SYS_memfd_create, "print job", MFD_CLOEXEC)));
     if (fd.get() < 0) fault(std::string("no room for the print job: ") + std::strerror(errno));
     while (!bytes.empty()) {
         ssize_t n = ::write(fd.get(), bytes.data(), bytes.size());
@@ -105,10 +66,10 @@ public:
         int out[2], status[2];
         if (::pipe2(out, O_CLOEXEC) != 0) fault("no pipe to the spooler");
         output_.reset(out[0]);
-        Descriptor outWrite(out[1]);
+        FileDescriptor outWrite(out[1]);
         if (::pipe2(status, O_CLOEXEC) != 0) fault("no pipe to the spooler");
         execStatus_.reset(status[0]);
-        Descriptor statusWrite(status[1]);
+        FileDescriptor statusWrite(status[1]);
 
         std::vector<char*> argv;
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -124,7 +85,7 @@ public:
             if (::getppid() != parent) ::_exit(127);
             struct sigaction dfl {};
             dfl.sa_handler = SIG_DFL;
-            for (int sig : heldSignals) ::sigaction(sig, &dfl, nullptr);
+            for (int sig : SignalsHeld::heldSignals) ::sigaction(sig, &dfl, nullptr);
             ::sigaction(SIGPIPE, &dfl, nullptr);
             sigset_t none;
             sigemptyset(&none);
@@ -211,7 +172,7 @@ private:
 
     pid_t pid_ = -1;
     int status_ = 0;
-    Descriptor output_, execStatus_;
+    FileDescriptor output_, execStatus_;
     std::string messages_;
 };
 
@@ -231,10 +192,12 @@ std::vector<std::string> SpoolPrinter::jobArguments() {
 void SpoolPrinter::printJob(std::string_view bytes) {
     const std::string path = programPath(command_);
     if (path.empty()) fault(command_ + ": no such program");
-    Descriptor job(jobFile(cp437::toUtf8(bytes, cp437::Controls::Text)));
+    FileDescriptor job(jobFile(cp437::toUtf8(bytes, cp437::Controls::Text)));
 
     std::vector<std::string> args = jobArguments();
     args.insert(args.begin(), command_);
+    // The program does not end with a spooler left running: the termination signals take
+    // effect once it is gone.
     SignalsHeld held;
     SpoolerRun run(path, args, job.get());
     if (!run.waitUntil(SteadyClock::now() + timeout_)) {

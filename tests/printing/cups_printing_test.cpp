@@ -133,22 +133,8 @@ protected:
         dir.write("lp", "#!/bin/sh\necho $$ > " + shellQuote(dir.file("pid")) + "\n" + script, true);
         return dir.file("lp");
     }
-    // Whether a process of the stand-in's group still runs (zombies run no more).
-    bool spoolerLeft() const {
-        const int group = std::atoi(readFile(dir.file("pid")).c_str());
-        if (group <= 0) return false;
-        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-            const std::string stat = readFile(entry.path().string() + "/stat");
-            const size_t close = stat.rfind(')');
-            char state = 0;
-            int parent = 0, pgrp = 0;
-            if (close != std::string::npos &&
-                std::sscanf(stat.c_str() + close + 1, " %c %d %d", &state, &parent, &pgrp) == 3 && pgrp == group &&
-                state != 'Z')
-                return true;
-        }
-        return false;
-    }
+    // Whether anything of the stand-in's process group still runs.
+    bool spoolerLeft() const { return termtest::processGroupRuns(std::atoi(readFile(dir.file("pid")).c_str())); }
     int printFails(PrintingTutor& p) {
         common::printText(p.console.printer(), "A WHOLE JOB", common::Ending::LineEnd);
         try {

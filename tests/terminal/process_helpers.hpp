@@ -61,6 +61,10 @@ long cpuTicks(int pid);
 // "after"), its process id ("pid") and exit status ("rc"), then printing ENDED.
 std::string recordedRun(const std::string& dir, const std::string& exports, const std::string& program);
 
+// Whether a process of the process group still runs (a zombie runs no more: a killed
+// process whose parent is gone may stay one for a moment).
+bool processGroupRuns(int group);
+
 // Quotes a text for sh.
 std::string shellQuote(const std::string& s);
 

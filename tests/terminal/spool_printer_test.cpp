@@ -36,23 +36,8 @@ protected:
         return {0, ""};
     }
 
-    // Whether anything of the stand-in's process group is still running (a killed process
-    // whose parent is gone may stay a zombie for a moment: it runs no more).
-    bool spoolerLeft() const {
-        const int group = std::atoi(readFile(dir.file("pid")).c_str());
-        if (group <= 0) return false;
-        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-            const std::string stat = readFile(entry.path().string() + "/stat");
-            const size_t close = stat.rfind(')');
-            if (close == std::string::npos) continue;
-            char state = 0;
-            int parent = 0, pgrp = 0;
-            if (std::sscanf(stat.c_str() + close + 1, " %c %d %d", &state, &parent, &pgrp) == 3 && pgrp == group &&
-                state != 'Z')
-                return true;
-        }
-        return false;
-    }
+    // Whether anything of the stand-in's process group still runs.
+    bool spoolerLeft() const { return termtest::processGroupRuns(std::atoi(readFile(dir.file("pid")).c_str())); }
 
     TempDir dir;
 };
