@@ -530,9 +530,10 @@ struct CursesTerminal::State {
         restore.active = 0;  // nothing more is written to it
     }
 
-    // Reads what is waiting on the terminal without blocking.
+    // Reads what is waiting on the terminal without blocking; a long paste stays in the
+    // terminal's buffer beyond a few kilobytes, so that decoding stays cheap.
     void readInput() {
-        for (;;) {
+        while (input.size() < 4096) {
             pollfd p{restore.inFd, POLLIN, 0};
             int n = ::poll(&p, 1, 0);
             if (n < 0 && errno == EINTR) continue;
