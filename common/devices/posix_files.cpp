@@ -172,7 +172,7 @@ std::unique_ptr<FileWriter> PosixFileSystem::createFile(const std::string& name)
     mode_t mode = 0666 & ~mask;
     struct stat st {};
     if (::stat(name.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) raiseError(err::pathFileAccessError, name);
+        if (!S_ISREG(st.st_mode)) raiseError(err::pathFileAccessError, name + ": not a regular file");
         if (!mayReplace(name, st)) raiseError(err::permissionDenied, name + ": the file is read-only");
         if (st.st_uid == ::geteuid()) mode = st.st_mode & 07777;
     }

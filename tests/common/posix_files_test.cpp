@@ -105,6 +105,7 @@ TEST_F(PosixFiles, ReadingTakesOnlyRegularFilesAndStopsPastTheLimit) {
     // A FIFO with no writer would block an ordinary open for good.
     ASSERT_EQ(::mkfifo("PIPE.ZOR", 0600), 0);
     EXPECT_EQ(errorOf([&] { files.readFile("PIPE.ZOR", 100); }), err::pathFileAccessError);
+    EXPECT_EQ(errorOf([&] { files.createFile("PIPE.ZOR"); }), err::pathFileAccessError);
     EXPECT_EQ(errorOf([&] { files.readFile("/dev/zero", 100); }), err::pathFileAccessError);
     std::ofstream("BIG.ZOR") << std::string(200000, 'x');
     EXPECT_EQ(files.readFile("BIG.ZOR", 100), std::string(101, 'x'));

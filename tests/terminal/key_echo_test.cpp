@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "common/devices/spool_printer.hpp"
 #include "process_helpers.hpp"
 #include "support/built_programs.hpp"
 #include "tmux_pane.hpp"
@@ -353,7 +354,9 @@ TEST_F(KeyEcho, StandInSpoolerReceivesTheJob) {
     pane->send("\x10");
     ASSERT_TRUE(pane->waitForText("PRINTED"));
     EXPECT_EQ(readFile(stub.file("job")), "PRINT TEST ° ²\r\n\f");
-    EXPECT_NE(readFile(stub.file("args")).find("cpi=12\n"), std::string::npos);
+    std::string args;
+    for (const auto& a : common::SpoolPrinter::jobArguments()) args += a + "\n";
+    EXPECT_EQ(readFile(stub.file("args")), args);
     EXPECT_EQ(pane->row(18), glyphRow) << "the spooler wrote nothing on the screen";
 }
 
