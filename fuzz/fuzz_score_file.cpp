@@ -26,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     t.settings.firstName = t.settings.promptName = "ANN";
     t.settings.lastName = "LEE";
     t.scores.rightCount[1][1] = 3;
+    t.keptRight = t.scores.rightCount;  // saved: the load asks no question before it replaces them
     const auto before = snapshot(t);
     h.keys.line("F.ZOR");
     for (int i = 0; i < 4; ++i) h.keys.enter();  // the score sheet's pages
