@@ -1,6 +1,9 @@
 #include "tutor/shell/class_rules.hpp"
 
+#include <exception>
 #include <string>
+
+#include "common/errors.hpp"
 
 #include "common/menu/menu.hpp"
 #include "tutor/shell/work_frame.hpp"
@@ -37,7 +40,17 @@ std::string lineList(const std::vector<int>& lines, size_t room) {
 }  // namespace
 
 void applyClassSettings(Tutor& t) {
-    const ClassSettingsReading reading = readClassSettings(t.console.files());
+    ClassSettingsReading reading;
+    try {
+        reading = readClassSettings(t.console.files());
+    } catch (const std::exception& e) {
+        // A file that is there but cannot be read (a folder of that name, no permission):
+        // said once, and the tutor starts as it does without one.
+        showNotice(t, " The class settings file " + classSettingsFileName + " cannot be read (error " +
+                          std::to_string(common::errorNumberOf(e)) + "),",
+                   " so the tutor starts with its own settings. Please tell your teacher.");
+        return;
+    }
     t.classSettings = reading.settings;
     static_cast<NumberSettings&>(t.settings) = reading.settings.start;
     if (reading.badLines.empty()) return;

@@ -112,6 +112,22 @@ TEST(ClassSettingsAtStart, BadLinesReportedOnceThenTheNameEntry) {
     EXPECT_EQ(h2.at(3, 6, 12), "   MAIN MENU");
 }
 
+TEST(ClassSettingsAtStart, AFileThatCannotBeReadIsSaidOnceAndTheNameEntryFollows) {
+    HeadlessConsole h;
+    h.disk.directories.push_back(classSettingsFileName);
+    Tutor t(h.console);
+    h.keys.enter();
+    h.keys.line("Ann");
+    start(t);
+    EXPECT_EQ(t.classSettings, ClassSettings{});
+    EXPECT_EQ(t.settings.fullName, "Ann");
+    HeadlessConsole shown;
+    shown.disk.directories.push_back(classSettingsFileName);
+    Tutor t2(shown.console);
+    start(t2);
+    EXPECT_EQ(shown.row(20), "  The class settings file CLASS.CFG cannot be read (error 75),");
+}
+
 TEST(ClassSettingsAtStart, LockedNumbersKeepTheClassValuesAndTheNameCanStillChange) {
     ShellFixture f;
     f.t.classSettings.mayChange = false;
