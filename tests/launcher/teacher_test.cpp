@@ -32,6 +32,7 @@ struct Desk {
 TEST(ClassReport, GoodFilesReadBadOnesSkippedWithTheirReason) {
     Desk d;
     d.h.disk.directories.push_back("OLD.ZOR");
+    d.h.disk.files[".HIDDEN.ZOR"] = "not the class's";
     const ClassReport r = readClassReport(d.h.disk);
     ASSERT_EQ(r.students.size(), 3u);
     EXPECT_EQ(r.students[0].record.fullName, "Mary Jones");
