@@ -133,8 +133,12 @@ protected:
         dir.write("lp", "#!/bin/sh\necho $$ > " + shellQuote(dir.file("pid")) + "\n" + script, true);
         return dir.file("lp");
     }
-    // Whether anything of the stand-in's process group still runs.
-    bool spoolerLeft() const { return termtest::processGroupRuns(std::atoi(readFile(dir.file("pid")).c_str())); }
+    // Whether anything of the stand-in's process group still runs once the killed ones
+    // had a moment to go.
+    bool spoolerLeft() const {
+        const int group = std::atoi(readFile(dir.file("pid")).c_str());
+        return !termtest::waitUntil([&] { return !termtest::processGroupRuns(group); }, std::chrono::seconds(2));
+    }
     int printFails(PrintingTutor& p) {
         common::printText(p.console.printer(), "A WHOLE JOB", common::Ending::LineEnd);
         try {

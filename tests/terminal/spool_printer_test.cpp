@@ -36,8 +36,12 @@ protected:
         return {0, ""};
     }
 
-    // Whether anything of the stand-in's process group still runs.
-    bool spoolerLeft() const { return termtest::processGroupRuns(std::atoi(readFile(dir.file("pid")).c_str())); }
+    // Whether anything of the stand-in's process group still runs once the killed ones
+    // had a moment to go.
+    bool spoolerLeft() const {
+        const int group = std::atoi(readFile(dir.file("pid")).c_str());
+        return !termtest::waitUntil([&] { return !termtest::processGroupRuns(group); }, std::chrono::seconds(2));
+    }
 
     TempDir dir;
 };
