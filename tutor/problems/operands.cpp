@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/errors.hpp"
+#include "tutor/problems/texts.hpp"
 
 namespace tutor {
 
@@ -110,17 +111,17 @@ void drawOperands(Operands& operands, const NumberSettings& settings, common::Ra
 
     Operands op;
     op.A = A; op.B = B; op.C = C; op.D = D; op.E = E; op.F = F; op.G = G; op.I = I;
-    op.textA = common::numberText(A);
-    op.textB = common::numberText(B);
-    op.textC = common::numberText(C);
-    op.textD = common::numberText(D);
-    op.textE = common::numberText(E);
-    op.textF = common::numberText(F);
-    op.textG = common::numberText(G);
-    op.textI = common::numberText(I);
+    op.textA = plainText(A);
+    op.textB = plainText(B);
+    op.textC = plainText(C);
+    op.textD = plainText(D);
+    op.textE = plainText(E);
+    op.textF = plainText(F);
+    op.textG = plainText(G);
+    op.textI = plainText(I);
 
     op.Q = store(floorOf(100 * Wide(d.next()) + 0.5L));
-    op.textQ = common::numberText(op.Q);
+    op.textQ = plainText(op.Q);
 
     do {  // both drawn again until M1 <= M2
         op.M1 = store(floorOf(20 * Wide(d.next()) + 1) + 1);
@@ -141,8 +142,8 @@ void drawOperands(Operands& operands, const NumberSettings& settings, common::Ra
             break;
         }
     }
-    op.textM1 = common::numberText(op.M1);
-    op.textM2 = common::numberText(op.M2);
+    op.textM1 = plainText(op.M1);
+    op.textM2 = plainText(op.M2);
 
     operands = std::move(op);
 }

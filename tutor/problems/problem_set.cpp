@@ -1,22 +1,82 @@
+#include "common/errors.hpp"
 #include "tutor/problems/generators.hpp"
 
 namespace tutor {
 
+namespace {
+
+// Whether every number text of the type's cells is written out: a value too large or too
+// small for seven digits shows in exponent form (« 1.234568E+07»), which no problem uses.
+bool hasPlainNumbers(const ProblemSet& set, int category, int type) {
+    auto plain = [](const std::string& text) {
+        for (size_t i = 1; i + 1 < text.size(); ++i)
+            if ((text[i] == 'E' || text[i] == 'D') && (text[i + 1] == '+' || text[i + 1] == '-') &&
+                text[i - 1] >= '0' && text[i - 1] <= '9')
+                return false;
+        return true;
+    };
+    const auto c = static_cast<size_t>(category), t = static_cast<size_t>(type);
+    if (!plain(set.statement[c][t]) || !plain(set.answer[c][t])) return false;
+    for (size_t line = 1; line <= 3; ++line)
+        if (!plain(set.solution[t][line])) return false;
+    return true;
+}
+
+bool buildSound(int category, int type, Operands& op, ProblemSet& set) {
+    return buildProblem(category, type, op, set) && hasPlainNumbers(set, category, type);
+}
+
+void buildAll(int category, Operands& op, ProblemSet& set) {
+    for (int type = 1; type <= generatedTypeCount[static_cast<size_t>(category)]; ++type)
+        buildProblem(category, type, op, set);
+}
+
+}  // namespace
+
+bool buildProblem(int category, int type, Operands& op, ProblemSet& set) {
+    switch (category) {
+    case 1: return buildNumberProblem(type, op, set);
+    case 2: return buildAgeProblem(type, op, set);
+    case 3: return buildGeometryProblem(type, op, set);
+    case 4: return buildMotionProblem(type, op, set);
+    case 5: return buildMixtureProblem(type, op, set);
+    case 6: return buildCoinProblem(type, op, set);
+    case 7: return buildInvestmentProblem(type, op, set);
+    case 8: return buildPercentProblem(type, op, set);
+    case 9: return buildWorkProblem(type, op, set);
+    case 10: return buildLeverProblem(type, op, set);
+    default: return false;
+    }
+}
+
+void generateNumberProblems(Operands& op, ProblemSet& set) { buildAll(1, op, set); }
+void generateAgeProblems(Operands& op, ProblemSet& set) { buildAll(2, op, set); }
+void generateGeometryProblems(Operands& op, ProblemSet& set) { buildAll(3, op, set); }
+void generateMotionProblems(Operands& op, ProblemSet& set) { buildAll(4, op, set); }
+void generateMixtureProblems(Operands& op, ProblemSet& set) { buildAll(5, op, set); }
+void generateCoinProblems(Operands& op, ProblemSet& set) { buildAll(6, op, set); }
+void generateInvestmentProblems(Operands& op, ProblemSet& set) { buildAll(7, op, set); }
+void generatePercentProblems(Operands& op, ProblemSet& set) { buildAll(8, op, set); }
+void generateWorkProblems(Operands& op, ProblemSet& set) { buildAll(9, op, set); }
+void generateLeverProblems(Operands& op, ProblemSet& set) { buildAll(10, op, set); }
+
+// The redraw bound sits far above what any accepted setting needs (number_limits.cpp keeps
+// the settings to those where the rarest problem comes up at least once in 2,000 draws on
+// average), so reaching it means the settings cannot give that problem.
 void generateProblemSet(int category, const NumberSettings& settings, common::RandomSource& random,
                         Operands& operands, ProblemSet& set) {
     drawOperands(operands, settings, random);
-    switch (category) {
-    case 1: generateNumberProblems(operands, set); break;
-    case 2: generateAgeProblems(operands, set); break;
-    case 3: generateGeometryProblems(operands, set); break;
-    case 4: generateMotionProblems(operands, set); break;
-    case 5: generateMixtureProblems(operands, set); break;
-    case 6: generateCoinProblems(operands, set); break;
-    case 7: generateInvestmentProblems(operands, set); break;
-    case 8: generatePercentProblems(operands, set); break;
-    case 9: generateWorkProblems(operands, set); break;
-    case 10: generateLeverProblems(operands, set); break;
-    default: break;  // operands only
+    if (category < 1 || category > categoryCount) return;
+    for (int type = 1; type <= generatedTypeCount[static_cast<size_t>(category)]; ++type) {
+        // Each type from its own copy, so that a type's changes to the operands stay its own.
+        Operands op = operands;
+        long redraws = 0;
+        while (!buildSound(category, type, op, set)) {
+            if (++redraws > maxProblemRedraws)
+                common::raiseError(common::err::illegalFunctionCall, "number settings can't give the problem");
+            drawOperands(op, settings, random);
+        }
+        if (redraws == 0) operands = op;
     }
 }
 

@@ -1,6 +1,8 @@
 #include "tutor/problems/texts.hpp"
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 
 namespace tutor {
 
@@ -10,6 +12,61 @@ const std::string& personName(float k) {
     static const std::string empty;
     if (!(k >= 1 && k <= 10)) return empty;
     return names[static_cast<size_t>(common::toWhole(k))];
+}
+
+namespace {
+
+// Whether a number text shows `digits` significant digits that end in a stray digit after
+// two zeros or two nines, in a text with a point or an exponent (whole numbers are exact).
+bool endsInStrayDigit(const std::string& text, int digits) {
+    if (text.find_first_of(".ED") == std::string::npos) return false;
+    std::string significant;
+    for (char c : text) {
+        if (c == 'E' || c == 'D') break;
+        if (c >= '0' && c <= '9' && !(significant.empty() && c == '0')) significant.push_back(c);
+    }
+    if (static_cast<int>(significant.size()) != digits) return false;
+    std::string run = significant.substr(significant.size() - 3, 2);
+    return run == "00" || run == "99";
+}
+
+// The value written to `digits` significant digits and read back.
+double toDigits(double value, int digits) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
+    return std::strtod(buffer, nullptr);
+}
+
+}  // namespace
+
+std::string plainText(float value) {
+    std::string text = common::numberText(value);
+    if (!endsInStrayDigit(text, 7)) return text;
+    return common::numberText(common::store(toDigits(value, 6)));
+}
+
+int decimalsOf(const std::string& text) {
+    size_t point = text.find('.');
+    if (point == std::string::npos) return 0;
+    size_t end = point + 1;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+    return static_cast<int>(end - point - 1);
+}
+
+std::string plainTextDouble(double value, int decimals) {
+    std::string text = common::numberTextDouble(value);
+    if (text.find_first_of("ED") == std::string::npos && decimalsOf(text) <= decimals) return text;
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    std::string digits = buffer;
+    if (digits.find('.') != std::string::npos) {
+        digits.erase(digits.find_last_not_of('0') + 1);
+        if (digits.back() == '.') digits.pop_back();
+    }
+    size_t zero = digits[0] == '-' ? 1 : 0;
+    if (digits.compare(zero, 2, "0.") == 0) digits.erase(zero, 1);
+    if (digits == "-0" || digits == "0" || digits == "-") return " 0";
+    return digits[0] == '-' ? digits : " " + digits;
 }
 
 }  // namespace tutor

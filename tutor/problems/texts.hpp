@@ -16,12 +16,34 @@ inline constexpr std::string_view quarterSign = "\xAC";
 
 // First names used in problems, for k = 1 to 10; any other index (11 can be drawn) is empty.
 const std::string& personName(float k);
+// Whether name index k names a person (11 can be drawn and names no one).
+inline bool isNamed(float k) { return !personName(k).empty(); }
 
 // A stored value taken into a formula.
 inline common::Wide wide(float x) { return static_cast<common::Wide>(x); }
 
+// The number text of a stored value as a person writes it. A value worked out from decimal
+// operands is a binary approximation of the decimal; when its seven digits end in a stray
+// digit after two zeros or two nines (« .3400001», « 8.549999»), it is written to six
+// digits instead (« .34», « 8.55»). Every other text is numberText's own.
+std::string plainText(float value);
+// The number text of a double-precision sum or difference of numbers with at most
+// `decimals` places: numberTextDouble's own text when it shows no more places, otherwise the
+// value to that many places (« 7.800000000000001» is « 7.8»).
+std::string plainTextDouble(double value, int decimals);
+// The digits after the point in a number text.
+int decimalsOf(const std::string& text);
+
 // The number text of a formula's value, rounded once to single precision.
-inline std::string textOf(common::Wide value) { return common::numberText(common::store(value)); }
+inline std::string textOf(common::Wide value) { return plainText(common::store(value)); }
+
+// x rounded to a whole number, halves up. The value is worked out from number texts read
+// back, so a half in decimal may come out a hair below it in binary: a slack of a
+// billionth of its size still sends it up.
+inline common::Wide roundHalfUp(common::Wide x) {
+    common::Wide size = x < 0 ? -x : x;
+    return common::floorOf(x + 0.5L + 1e-9L * (size < 1 ? 1 : size));
+}
 
 // A stored text read back as a number (double precision), as the generators do for answers.
 inline double readBack(const std::string& text) { return common::readNumber(text); }

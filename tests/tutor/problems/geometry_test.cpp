@@ -77,7 +77,8 @@ TEST(Geometry, TenthsAndNegativeOperands) {
     EXPECT_EQ(set.answer[geometry][1], " .324");     // .9 x .4 x .9
     EXPECT_EQ(set.answer[geometry][2], " .7");
     EXPECT_EQ(set.answer[geometry][3], " 44.35");    // (90 - 1.3) / 2
-    EXPECT_EQ(set.answer[geometry][4], " 73.9");     // 88.7 / 1.2 = 73.916...
+    // 88.7 / 1.2 = 73.916... is the larger angle; the smaller is 90 - 73.916... = 16.083...
+    EXPECT_EQ(set.answer[geometry][4], " 16.1");
     EXPECT_EQ(set.statement[geometry][1].substr(set.statement[geometry][1].find('\r')),
               "\r           other and the perimeter is  2.52.");
 
@@ -88,25 +89,6 @@ TEST(Geometry, TenthsAndNegativeOperands) {
     EXPECT_EQ(set.solution[5][1], "First LET X = the either of the two sides and (-10 - X ) is the other");
     EXPECT_EQ(set.solution[5][3].substr(set.solution[5][3].rfind('\r')),
               "\r    X\xFD - -10X +  24 = 0 becomes ( X - -4)( X - -6) = 0 (solve for each factor)");
-}
-
-TEST(Geometry, TypeFourStopsOnAZeroDivisor) {
-    // B = -1 makes 1 + B zero: types 1 to 3 are rebuilt, type 4 only up to its statement.
-    Operands op = makeOperands({.A = 3, .B = -1, .D = 2, .E = 2, .F = 5, .G = 1});
-    ProblemSet set = oldProblemSet();
-    try {
-        generateGeometryProblems(op, set);
-        FAIL() << "no error raised";
-    } catch (const common::ProgramError& e) {
-        EXPECT_EQ(e.number(), common::err::divisionByZero);
-    }
-    for (int t = 1; t <= 3; ++t) EXPECT_NE(set.answer[geometry][t], "old") << t;
-    EXPECT_EQ(set.printLines[4], 6);
-    EXPECT_EQ(set.statement[geometry][4].substr(0, 56), " What is the smallest of two complementary angles if one");
-    EXPECT_EQ(set.answer[geometry][4], "old");
-    for (int line = 1; line <= 3; ++line) EXPECT_EQ(set.solution[4][line], "old");
-    EXPECT_EQ(set.printLines[5], -1);
-    EXPECT_EQ(set.statement[geometry][5], "old");
 }
 
 TEST(Geometry, ResultBeyondSinglePrecision) {

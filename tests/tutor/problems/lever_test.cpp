@@ -15,10 +15,6 @@ constexpr int lever = 10;
 
 ProblemSet generate(const OperandValues& values) { return testing::generatedBy(generateLeverProblems, values); }
 
-int errorOf(const OperandValues& values, ProblemSet& set) {
-    return testing::errorFrom(generateLeverProblems, values, set);
-}
-
 TEST(LeverProblems, BuildsEachTypeFromItsOperands) {
     struct Case {
         OperandValues values;
@@ -69,8 +65,9 @@ TEST(LeverProblems, DistancesToTheTenth) {
     const Case cases[] = {
         // 4 / 9 * 7 = 3.111...
         {{.A = 7, .B = 2, .C = 4, .D = 3}, " 4.7", " 3.1"},
-        // .7 * .5 * 10 / .2 is 17.5, but the stored tenths make it just below: 1.7, not 1.8.
-        {{.A = .7f, .B = .5f, .C = .3f, .D = .2f}, " 1.7", " .2"},
+        // .7 * .5 * 10 / .2 is 17.5: the half goes up, although the stored tenths are a
+        // little below it.
+        {{.A = .7f, .B = .5f, .C = .3f, .D = .2f}, " 1.8", " .2"},
         {{.A = -1, .B = -4, .C = 5, .D = 3}, " 1.3", " 1"},
     };
     for (const Case& c : cases) {
@@ -90,26 +87,6 @@ TEST(LeverProblems, PrintLinesCountTheScreenRows) {
     for (int line = 1; line <= 3; ++line) rows += testing::screenLines(set.solution[1][line]);
     EXPECT_EQ(rows, 10);
     EXPECT_EQ(set.printLines[1], 9);
-}
-
-TEST(LeverProblems, WeightsThatCancelRaiseError11) {
-    ProblemSet set = testing::oldProblemSet();
-    EXPECT_EQ(errorOf({.A = 2, .B = -2, .C = 10, .D = 5}, set), common::err::divisionByZero);
-    EXPECT_EQ(set.answer[lever][1], "-.8");
-    EXPECT_EQ(set.printLines[2], 10);
-    EXPECT_EQ(set.statement[lever][2].substr(0, 34), " How far from the fulcrum on a  10");
-    EXPECT_EQ(set.answer[lever][2], "old");
-    EXPECT_EQ(set.solution[2][1], "old");
-}
-
-TEST(LeverProblems, NoSecondWeightRaisesError11) {
-    // D can be 0 only with a number seed below 1.
-    ProblemSet set = testing::oldProblemSet();
-    EXPECT_EQ(errorOf({.A = 2, .B = 1, .C = 10, .D = 0}, set), common::err::divisionByZero);
-    EXPECT_EQ(set.printLines[1], 9);
-    EXPECT_NE(set.statement[lever][1], "old");
-    EXPECT_EQ(set.answer[lever][1], "old");
-    EXPECT_EQ(set.statement[lever][2], "old");
 }
 
 }  // namespace

@@ -19,10 +19,6 @@ std::string lineOf(const std::string& text, int n) {
     return text.substr(start, text.find('\r', start) - start);
 }
 
-int errorOfGeneration(const OperandValues& values, ProblemSet& set) {
-    return errorFrom(generateMixtureProblems, values, set);
-}
-
 }  // namespace
 
 TEST(Mixture, TeaBlendTexts) {
@@ -115,39 +111,3 @@ TEST(Mixture, PrintLinesMatchTheScreenRows) {
     for (const auto& values : cases) expectPrintLinesMatchText(generate(values), mixture, 2);
 }
 
-TEST(Mixture, EqualPricesStopTheTeaBlend) {
-    // M1 = M2 makes the coefficient 0: type 1 is rebuilt up to its second solution line.
-    ProblemSet set = oldProblemSet();
-    EXPECT_EQ(errorOfGeneration({.A = 4, .B = 2, .C = 6, .D = 3, .E = 4, .M1 = 7, .M2 = 7}, set),
-              common::err::divisionByZero);
-    EXPECT_EQ(set.printLines[1], 11);
-    EXPECT_EQ(lineOf(set.statement[mixture][1], 2),
-              "          for $ .07 to make a  10 pound mix that sells for $ .07");
-    EXPECT_EQ(lineOf(set.solution[1][2], 1), "Multiply each number of pounds by the price per pound like this:");
-    EXPECT_EQ(set.answer[mixture][1], "old");
-    EXPECT_EQ(set.solution[1][3], "old");
-    EXPECT_EQ(set.printLines[2], -1);
-    EXPECT_EQ(set.statement[mixture][2], "old");
-}
-
-TEST(Mixture, EmptyBlendStopsBeforeAnyText) {
-    // A + A + B = 0 (negative operands): the price of the blend can't be worked out.
-    ProblemSet set = oldProblemSet();
-    EXPECT_EQ(errorOfGeneration({.A = 1, .B = -2, .C = 6, .D = 3, .E = 4, .M1 = 2, .M2 = 5}, set),
-              common::err::divisionByZero);
-    EXPECT_EQ(set.printLines[1], -1);
-    EXPECT_EQ(set.statement[mixture][1], "old");
-    EXPECT_EQ(set.solution[1][1], "old");
-}
-
-TEST(Mixture, NoSolutionLeftStopsTheAlcoholProblem) {
-    // C + D = 0 (negative operands): type 1 is complete, type 2 is not started.
-    ProblemSet set = oldProblemSet();
-    EXPECT_EQ(errorOfGeneration({.A = 5, .B = 5, .C = 3, .D = -3, .E = 4, .M1 = 4, .M2 = 10}, set),
-              common::err::divisionByZero);
-    EXPECT_EQ(set.answer[mixture][1], " 5");
-    EXPECT_EQ(set.printLines[2], -1);
-    EXPECT_EQ(set.statement[mixture][2], "old");
-    EXPECT_EQ(set.answer[mixture][2], "old");
-    EXPECT_EQ(set.solution[2][1], "old");
-}

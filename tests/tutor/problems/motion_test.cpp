@@ -83,21 +83,3 @@ TEST(Motion, PrintLinesMatchTheScreenRows) {
     for (const auto& values : cases) expectPrintLinesMatchText(generate(values), motion, 2);
 }
 
-TEST(Motion, RowingStopsOnAZeroSpeed) {
-    // A = 0 makes 2 x A zero: type 1 is rebuilt up to its statement, type 2 not at all.
-    Operands op = makeOperands({.A = 0, .B = -2, .C = 1, .D = 1, .Q = 3});
-    ProblemSet set = oldProblemSet();
-    try {
-        generateMotionProblems(op, set);
-        FAIL() << "no error raised";
-    } catch (const common::ProgramError& e) {
-        EXPECT_EQ(e.number(), common::err::divisionByZero);
-    }
-    EXPECT_EQ(set.printLines[1], 9);
-    EXPECT_EQ(set.statement[motion][1].substr(0, 27), " A man can row his boat  0 ");
-    EXPECT_EQ(set.answer[motion][1], "old");
-    for (int line = 1; line <= 3; ++line) EXPECT_EQ(set.solution[1][line], "old");
-    EXPECT_EQ(set.printLines[2], -1);
-    EXPECT_EQ(set.statement[motion][2], "old");
-    EXPECT_EQ(set.answer[motion][2], "old");
-}

@@ -87,18 +87,19 @@ TEST(NumberProblems, NegativeOperandsKeepTheirMinusSign) {
               "        smaller by  9.  Find the smaller number.");
 }
 
-// Type 1 reads the texts back in double precision, so tenths show every digit of the
-// double difference while the other types round to single precision.
+// Type 1 reads the texts back in double precision and writes the sum and the difference
+// to the places of the numbers (.93, not .9299999999999999); the other types round to
+// single precision.
 TEST(NumberProblems, TenthsInTypeOneUseDoublePrecision) {
     Operands op = makeOperands({.A = 1.2f, .B = 0.3f, .C = 2, .D = 0.5f, .I = 1.23f});
     ProblemSet set = generate(op);
     EXPECT_EQ(set.statement[number][1],
               " The sum of two numbers is  1.53 and the larger exceeds the\r"
-              "        smaller by  .9299999999999999.  Find the smaller number.");
-    EXPECT_EQ(set.solution[1][2], "If X = the smaller then the larger would be X +  .9299999999999999");
+              "        smaller by  .93.  Find the smaller number.");
+    EXPECT_EQ(set.solution[1][2], "If X = the smaller then the larger would be X +  .93");
     EXPECT_EQ(set.solution[1][3],
               "                            SMALLER +  LARGER  = SUM\r"
-              "   The sum of the two    X    +  X +  .9299999999999999  =   1.53  would be the equation");
+              "   The sum of the two    X    +  X +  .93  =   1.53  would be the equation");
     EXPECT_EQ(set.answer[number][1], " .3");
     // Type 3 in single precision: 2 × .5 - .3.
     EXPECT_EQ(set.statement[number][3],

@@ -123,36 +123,6 @@ TEST(PercentProblems, PrintLinesCountTheScreenRows) {
     EXPECT_EQ(set.statement[percent][3].size() - set.statement[percent][3].find('\r') - 1, 148u);
 }
 
-TEST(PercentProblems, ProfitAndOverheadOfTheWholePriceRaiseError11) {
-    Operands op = makeOperands({.A = 61, .B = 60, .D = 40, .M1 = 5, .M2 = 20});
-    ProblemSet set = testing::oldProblemSet();
-    EXPECT_EQ(errorOf(op, set), common::err::divisionByZero);
-    // Type 1 is complete, type 2 has its statement only, type 3 is not reached.
-    EXPECT_EQ(set.answer[percent][1], " 60");
-    EXPECT_EQ(set.printLines[2], 12);
-    EXPECT_EQ(set.statement[percent][2].substr(0, 9), " What is ");
-    EXPECT_EQ(set.answer[percent][2], "old");
-    EXPECT_EQ(set.solution[2][1], "old");
-    EXPECT_EQ(set.statement[percent][3], "old");
-    EXPECT_EQ(op.A, 61);
-    EXPECT_EQ(op.textA, " 61");
-}
-
-TEST(PercentProblems, NoWorkersAtTheStartRaiseError11) {
-    // With negative operands A can be 0, and so the scaled count.
-    Operands op = makeOperands({.A = 0, .B = -1, .D = 5, .M1 = 5, .M2 = 20});
-    ProblemSet set = testing::oldProblemSet();
-    EXPECT_EQ(errorOf(op, set), common::err::divisionByZero);
-    EXPECT_EQ(set.answer[percent][2], " 1.04");
-    EXPECT_EQ(set.printLines[3], 9);
-    EXPECT_EQ(set.statement[percent][3].substr(0, 67),
-              " The number of workers at the plant went from  0 in 1960 to -200\r"
-              "  ");
-    EXPECT_EQ(set.answer[percent][3], "old");
-    EXPECT_EQ(set.solution[3][1], "old");
-    EXPECT_EQ(op.B, -200);
-}
-
 TEST(PercentProblems, CountsBeyondSinglePrecisionRaiseError6) {
     Operands op = makeOperands({.A = 3e37f, .B = 1, .D = 2, .M1 = 5, .M2 = 20});
     ProblemSet set = testing::oldProblemSet();

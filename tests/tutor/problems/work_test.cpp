@@ -15,10 +15,6 @@ constexpr int work = 9;
 
 ProblemSet generate(const OperandValues& values) { return testing::generatedBy(generateWorkProblems, values); }
 
-int errorOf(const OperandValues& values, ProblemSet& set) {
-    return testing::errorFrom(generateWorkProblems, values, set);
-}
-
 TEST(WorkProblems, BuildsEachTypeFromItsOperands) {
     struct Case {
         OperandValues values;
@@ -84,8 +80,8 @@ TEST(WorkProblems, TimesTogetherToTheTenth) {
         {{.A = 7, .B = 2, .C = 1, .M2 = 5}, " 1.6", " 1.1"},
         // The first person would finish alone before the other joins: a negative time.
         {{.A = 6, .B = 4, .C = 5, .M2 = 3}, " 2.4", "-1.1"},
-        // 4.2 / 7.2 * 3 is 1.75, but 4.2 is stored a little below it: 1.7, not 1.8.
-        {{.A = 4.2f, .B = 3, .C = 1, .M2 = 6}, " 1.7", " 1.7"},
+        // 4.2 / 7.2 * 3 is 1.75: the half goes up, although 4.2 is stored a little below it.
+        {{.A = 4.2f, .B = 3, .C = 1, .M2 = 6}, " 1.8", " 1.7"},
     };
     for (const Case& c : cases) {
         const ProblemSet set = generate(c.values);
@@ -106,31 +102,6 @@ TEST(WorkProblems, PrintLinesCountTheScreenRows) {
     for (int line = 1; line <= 3; ++line) rows += testing::screenLines(set.solution[2][line]);
     EXPECT_EQ(rows, 11);
     EXPECT_EQ(set.printLines[2], 10);
-}
-
-TEST(WorkProblems, TimesThatCancelRaiseError11) {
-    {
-        SCOPED_TRACE("type 1: B + A = 0");
-        ProblemSet set = testing::oldProblemSet();
-        EXPECT_EQ(errorOf({.A = 3, .B = -3, .C = 1, .M2 = 5}, set), common::err::divisionByZero);
-        EXPECT_EQ(set.printLines[1], 10);
-        EXPECT_EQ(set.statement[work][1].substr(0, 22), " Beth can do a job in ");
-        EXPECT_EQ(set.answer[work][1], "old");
-        EXPECT_EQ(set.solution[1][1], "old");
-        EXPECT_EQ(set.statement[work][2], "old");
-    }
-    {
-        SCOPED_TRACE("type 2: B + M2 = 0");
-        ProblemSet set = testing::oldProblemSet();
-        EXPECT_EQ(errorOf({.A = 1, .B = -5, .C = 1, .M2 = 5}, set), common::err::divisionByZero);
-        EXPECT_EQ(set.answer[work][1], " 1.3");
-        EXPECT_EQ(set.solution[1][3].substr(0, 9), " Multiply");
-        EXPECT_EQ(set.printLines[2], 10);
-        EXPECT_EQ(set.statement[work][2].substr(0, 25), " Beth can dig a trench in");
-        EXPECT_EQ(set.answer[work][2], "old");
-        EXPECT_EQ(set.solution[2][1], "old");
-        EXPECT_EQ(set.statement[work][3], "old");
-    }
 }
 
 }  // namespace

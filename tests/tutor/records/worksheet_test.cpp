@@ -443,7 +443,6 @@ TEST_F(WorksheetTest, AFailedGenerationPrintsNothingAndWritesNothing) {
     };
     const Failure cases[] = {
         {1, 0, 3, common::err::illegalFunctionCall},  // the operands can never meet their relations
-        {10, 1, 4, common::err::divisionByZero},      // the second MOTION generation divides by 0
     };
     for (const Failure& c : cases) {
         SCOPED_TRACE(c.error);

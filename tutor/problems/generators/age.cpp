@@ -18,9 +18,12 @@ std::string answerOf(const std::string& text) { return common::numberText(common
 
 }  // namespace
 
-void generateAgeProblems(Operands& op, ProblemSet& set) {
-    // Type 1: a boy B years older than his sister of age D.
-    {
+bool buildAgeProblem(int type, Operands& op, ProblemSet& set) {
+    switch (type) {
+    // Type 1: a boy B years older than his sister of age D. Equal multipliers C = A leave
+    // the sister's age out of the equation, so every age would fit.
+    case 1: {
+        const bool sound = op.B > 0 && op.D > 0 && op.textC != op.textA;
         std::string remainder = textOf((Wide(op.D) + op.B) * op.C - Wide(op.A) * op.D);
         set.printLines[1] = 8;
         putText(set.statement[age][1],
@@ -34,10 +37,13 @@ void generateAgeProblems(Operands& op, ProblemSet& set) {
         putText(set.solution[1][3], {"                      boy         X + ", op.textB, "          ", op.textC,
                                      "(X + ", op.textB, ")", br,
                                      "    and the relationship is to subtract the sister's age from the boys"});
+        return sound;
     }
 
-    // Type 2: name(K1) is A years younger than name(K2), whose age is A × C; their sum in I years.
-    {
+    // Type 2: name(K1) is A years younger than name(K2), whose age is A × C; their sum in I
+    // years. Both are named and both ages are above zero.
+    case 2: {
+        const bool sound = isNamed(op.K1) && isNamed(op.K2) && op.A > 0 && op.I > 0 && op.C > 1;
         const std::string& younger = personName(op.K1);
         const std::string& older = personName(op.K2);
         std::string sum = textOf(((Wide(op.C) * op.A - op.A + op.I) + Wide(op.C) * op.A) + op.I);
@@ -55,11 +61,16 @@ void generateAgeProblems(Operands& op, ProblemSet& set) {
         putText(set.solution[2][3], {"    and the relationship is to add the two ages at that point", br,
                                      "     giving the equation X + ", op.textI, " + ( X - ", op.textA, " + ",
                                      op.textI, " ) =  ", sum});
+        return sound;
     }
 
     // Type 3: name(K3) is G times as old as name(K1), whose age is C; their sum E years ago.
-    // A sum of 0 makes no problem: the ages are then set to 4 and 12, five years ago.
-    {
+    // Both are named and were born E years ago. A sum of 0 makes no problem: the ages are
+    // then set to 4 and 12, five years ago.
+    case 3: {
+        const Wide c = readBack(op.textC), e = readBack(op.textE);
+        const bool sound = isNamed(op.K1) && isNamed(op.K3) && op.G > 0 && e > 0 && c - e > 0 &&
+                           c * readBack(op.textG) - e > 1e-9L * c;
         const std::string& person = personName(op.K1);
         const std::string& elder = personName(op.K3);
         std::string sum = textOf((Wide(op.C) * op.G - op.E) + (Wide(op.C) - op.E));
@@ -84,7 +95,10 @@ void generateAgeProblems(Operands& op, ProblemSet& set) {
         putText(set.solution[3][3], {"    and the relationship is to add the two ages at that point", br,
                                      "           giving the equation   X - ", op.textE, " + ( ", op.textG,
                                      "X  -  ", op.textE, " )  =   ", sum});
+        return sound;
     }
+    }
+    return false;
 }
 
 }  // namespace tutor

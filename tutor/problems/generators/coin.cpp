@@ -20,11 +20,13 @@ constexpr float quarter = 0.25f;
 
 }  // namespace
 
-void generateCoinProblems(Operands& op, ProblemSet& set) {
+bool buildCoinProblem(int type, Operands& op, ProblemSet& set) {
     constexpr std::string_view br = lineBreak;
 
+    switch (type) {
     // Type 1: C nickels and D dimes in a purse.
-    {
+    case 1: {
+        const bool sound = op.C > 0 && op.D > 0;
         set.printLines[1] = 7;
         const std::string value = textOf(wide(nickel) * wide(op.C) + wide(dime) * wide(op.D));
         const std::string coins = textOf(wide(op.C) + wide(op.D));
@@ -37,10 +39,12 @@ void generateCoinProblems(Operands& op, ProblemSet& set) {
         putText(set.solution[1][2], {" You should multiply each coin number by the value and make that equal", br,
                                      "                      to the total value - ", value});
         putText(set.solution[1][3], {"The equation would be .05X  +  .10(", coins, " - X) = ", value});
+        return sound;
     }
 
     // Type 2: name(K1) has C dimes, C + A nickels and C + A + B quarters.
-    {
+    case 2: {
+        const bool sound = isNamed(op.K1) && op.A > 0 && op.B > 0 && op.C > 0;
         const std::string& name = personName(op.K1);
         set.printLines[2] = 8;
         const std::string value = textOf(wide(dime) * wide(op.C) + (wide(op.C) + wide(op.A)) * wide(nickel) +
@@ -56,10 +60,12 @@ void generateCoinProblems(Operands& op, ProblemSet& set) {
                                      "              make that equal to $", value});
         putText(set.solution[2][3], {"The equation would be .10(X) + .05(X + ", op.textA, ") + .25(X + ", op.textA,
                                      " + ", op.textB, ") = $", value});
+        return sound;
     }
 
     // Type 3: A dimes and B quarters.
-    {
+    case 3: {
+        const bool sound = op.B > 0;
         set.printLines[3] = 7;
         const std::string value = textOf(wide(dime) * wide(op.A) + wide(quarter) * wide(op.B));
         const std::string coins = textOf(wide(op.A) + wide(op.B));
@@ -71,7 +77,10 @@ void generateCoinProblems(Operands& op, ProblemSet& set) {
         putText(set.solution[3][2], {"   Multiply each number of coins by their value - and make it", br,
                                      "                   all equal $ ", value, " in value"});
         putText(set.solution[3][3], {"The equation would be .10(X)  +  .25(", coins, " - X)  =  $", value});
+        return sound;
     }
+    }
+    return false;
 }
 
 }  // namespace tutor

@@ -16,13 +16,15 @@ using common::Wide;
 
 }  // namespace
 
-void generateGeometryProblems(Operands& op, ProblemSet& set) {
+bool buildGeometryProblem(int type, Operands& op, ProblemSet& set) {
     constexpr std::string_view br = lineBreak;
     constexpr std::string_view deg = degreeSign;
     constexpr std::string_view sq = squaredSign;
 
+    switch (type) {
     // Type 1: area of a rectangle whose length is G times its width F.
-    {
+    case 1: {
+        const bool sound = op.F > 0 && op.G > 0;
         const std::string perimeter = textOf(2 * wide(op.F) + 2 * wide(op.F) * wide(op.G));
         set.printLines[1] = 7;
         putText(set.statement[category][1], {" What is the area of a rectangle if one side is ", op.textG, " times the",
@@ -36,10 +38,12 @@ void generateGeometryProblems(Operands& op, ProblemSet& set) {
         putText(set.solution[1][3], {"After solving ", perimeter, "= 2X + 2(", op.textG, "X)  and finding the width = ",
                                      op.textF, " find the length", br,
                                      "  then use the FORMULA  AREA = L times W to find the answer of the question."});
+        return sound;
     }
 
     // Type 2: width D of a rectangle whose length is G more than E times the width.
-    {
+    case 2: {
+        const bool sound = op.D > 0 && op.E > 0 && op.G > 0;
         const std::string perimeter = textOf((wide(op.E) * wide(op.D) + wide(op.G)) * 2 + 2 * wide(op.D));
         set.printLines[2] = 5;
         putText(set.statement[category][2], {" If the perimeter of a rectangle is ", perimeter, " and the length", br,
@@ -51,10 +55,12 @@ void generateGeometryProblems(Operands& op, ProblemSet& set) {
                 {"LET ", op.textE, "X  + ", op.textG, " equal the length and use the formula P = 2L + 2W"});
         putText(set.solution[2][3],
                 {perimeter, " = 2(X) + 2(", op.textE, "X + ", op.textG, ")  is the equation - solve for X"});
+        return sound;
     }
 
     // Type 3: smallest angle of a right triangle whose other acute angle is A more.
-    {
+    case 3: {
+        const bool sound = op.A > 0 && op.A < 90;
         set.printLines[3] = 5;
         putText(set.statement[category][3], {" If one angle of a right triangle is ", op.textA, " more than the", br,
                                              "           other, what is the smallest angle?"});
@@ -62,30 +68,38 @@ void generateGeometryProblems(Operands& op, ProblemSet& set) {
         putText(set.solution[3][1], {"First you should LET X = the smallest angle as you know the least about it"});
         putText(set.solution[3][2], {"A right triangle has one 90", deg, " and all 3 angles add up to 180", deg});
         putText(set.solution[3][3], {" The equation would be X + X + ", op.textA, " + 90", deg, " = 180", deg});
+        return sound;
     }
 
-    // Type 4: smallest of two complementary angles, the other A more than B times it; the
-    // answer is rounded to tenths. B = -1 makes the divisor 0 and stops the generation here.
-    {
+    // Type 4: smallest of two complementary angles, X and 90 - X, the other A more than B
+    // times X; the answer is rounded to tenths. X is the smaller only when it is 45 or less.
+    case 4: {
+        const bool sound = op.A > 0 && op.A < 90 && op.B > 0;
         set.printLines[4] = 6;
         putText(set.statement[category][4], {" What is the smallest of two complementary angles if one", br,
                                              "           of them is ", op.textA, " more than ", op.textB,
                                              " times the other?", br,
                                              "              (ROUND YOUR ANSWER TO THE NEAREST TENTH)"});
-        const Wide angle = common::divide(90 - wide(op.A), 1 + wide(op.B));
-        set.answer[category][4] = textOf(common::floorOf(angle * 10 + 0.5L) / 10);
+        // B = -1 leaves X out of the equation: no angle to give.
+        const Wide share = 1 + Wide(readBack(op.textB));
+        if (share == 0) return false;
+        const Wide angle = (90 - Wide(readBack(op.textA))) / share;
+        const Wide smaller = angle <= 45 ? angle : 90 - angle;
+        set.answer[category][4] = textOf(roundHalfUp(smaller * 10) / 10);
         putText(set.solution[4][1], {"First you should LET X = the smallest angle as you know the least about it"});
         putText(set.solution[4][2], {"         Complementary angles are angles that add up to 90", deg});
         putText(set.solution[4][3], {"           The equation is X + ", op.textB, "X + ", op.textA, " = 90", deg});
+        return sound;
     }
 
     // Type 5: the larger leg A of a right triangle from the square of the hypotenuse and
     // the sum of the legs.
-    {
+    case 5: {
+        const bool sound = op.B > 0;
         const float h = common::store(wide(op.A) * wide(op.A) + wide(op.B) * wide(op.B));
         const float s = common::store(wide(op.A) + wide(op.B));
-        const std::string square = common::numberText(h);
-        const std::string sum = common::numberText(s);
+        const std::string square = plainText(h);
+        const std::string sum = plainText(s);
         set.printLines[5] = 9;
         putText(set.statement[category][5], {" The square of the hypotenuse of a triangle is ", square,
                                              ". Find the larger", br,
@@ -106,7 +120,10 @@ void generateGeometryProblems(Operands& op, ProblemSet& set) {
                  " = 0 dividing each term by two and then factor", br,
                  "    X", sq, " - ", textOf(2 * wide(s) / 2), "X + ", textOf(constant / 2), " = 0 becomes ( X - ",
                  op.textA, ")( X - ", op.textB, ") = 0 (solve for each factor)"});
+        return sound;
     }
+    }
+    return false;
 }
 
 }  // namespace tutor

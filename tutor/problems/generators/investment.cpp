@@ -9,18 +9,18 @@ namespace {
 
 constexpr int category = 7;
 
-using common::numberText;
 using common::store;
 using common::Wide;
 
 // Some money at rate A and an additional sum at rate B; the money (D, now in hundreds) is the answer.
-void buildSomeAndAdditional(Operands& op, ProblemSet& set) {
+bool buildSomeAndAdditional(Operands& op, ProblemSet& set) {
+    const bool sound = isNamed(op.K1) && op.A > 0 && op.B > 0 && op.D > 0;
     const float extra = store(Wide{op.M2} * 10);
     op.D = store(Wide{op.D} * 100);
-    op.textD = numberText(op.D);
+    op.textD = plainText(op.D);
     const float interest = store(Wide{op.A} * op.D / 100 + (Wide{op.D} + extra) * op.B / 100);
-    const std::string textExtra = numberText(extra);
-    const std::string textInterest = numberText(interest);
+    const std::string textExtra = plainText(extra);
+    const std::string textInterest = plainText(interest);
 
     set.printLines[1] = 11;
     putLines(set.statement[category][1], {
@@ -52,18 +52,21 @@ void buildSomeAndAdditional(Operands& op, ProblemSet& set) {
         {" then combine like terms   ", textRateSum, "X   +  ", textExtraInterest, "   =    ", textInterest,
          " and solve for X"},
     });
+    return sound;
 }
 
 // A total split into a part at rate C and the rest at rate F; the part (B in hundreds) is the answer.
-void buildPartAndRest(Operands& op, ProblemSet& set) {
+bool buildPartAndRest(Operands& op, ProblemSet& set) {
     if (op.C == op.F) {
         op.C = store(Wide{op.C} + 1);
-        op.textC = numberText(op.C);
+        op.textC = plainText(op.C);
     }
+    // Both rates above zero and different as shown, both sums invested.
+    const bool sound = op.B > 0 && op.E > 0 && op.C > 0 && op.F > 0 && op.textC != op.textF;
     const float sum = store(Wide{op.B} * 100 + Wide{op.E} * 100);
     const float interest = store(Wide{op.F} * 100 * op.E / 100 + (sum - Wide{op.E} * 100) * op.C / 100);
-    const std::string textSum = numberText(sum);
-    const std::string textInterest = numberText(interest);
+    const std::string textSum = plainText(sum);
+    const std::string textInterest = plainText(interest);
 
     set.printLines[2] = 10;
     putLines(set.statement[category][2], {
@@ -94,13 +97,17 @@ void buildPartAndRest(Operands& op, ProblemSet& set) {
         {"  then combine like terms  ", textRateDifference, "X   +  ", textSumInterest, "   =  ", textInterest,
          " and solve for X"},
     });
+    return sound;
 }
 
 }  // namespace
 
-void generateInvestmentProblems(Operands& op, ProblemSet& set) {
-    buildSomeAndAdditional(op, set);
-    buildPartAndRest(op, set);
+bool buildInvestmentProblem(int type, Operands& op, ProblemSet& set) {
+    switch (type) {
+    case 1: return buildSomeAndAdditional(op, set);
+    case 2: return buildPartAndRest(op, set);
+    }
+    return false;
 }
 
 }  // namespace tutor

@@ -9,8 +9,6 @@ namespace {
 
 constexpr int category = 10;
 
-using common::divide;
-using common::floorOf;
 using common::Wide;
 
 const std::string indent(11, ' ');
@@ -22,13 +20,16 @@ std::string_view dashes(size_t n) {
 }
 
 // A lb at B feet balanced by D lb; the distance for D to the tenth.
-void buildBalancingWeight(const Operands& op, ProblemSet& set) {
+bool buildBalancingWeight(const Operands& op, ProblemSet& set) {
+    const bool sound = op.A > 0 && op.B > 0 && op.D > 0;
     set.printLines[1] = 9;
     putLines(set.statement[category][1], {
         {" If a ", op.textA, " lb. weight is ", op.textB, " feet from the fulcrum, how far from the"},
         {indent, "fulcrum would a ", op.textD, " lb. weight be to balance.(Round to tenths)"},
     });
-    set.answer[category][1] = textOf(floorOf(divide(Wide{op.A} * op.B * 10, op.D) + 0.5L) / 10);
+    if (readBack(op.textD) == 0) return false;  // no second weight
+    set.answer[category][1] =
+        textOf(roundHalfUp(Wide(readBack(op.textA)) * readBack(op.textB) * 10 / readBack(op.textD)) / 10);
 
     putLines(set.solution[1][1], {
         {"LET X = the distance on the board from the fulcrum to the end for ", op.textD, " lb."},
@@ -45,17 +46,21 @@ void buildBalancingWeight(const Operands& op, ProblemSet& set) {
         {"                 and the equation would be  ", op.textD, "X  =  (", op.textB, ")(", op.textA, ") and"},
         {"                        divide both sides by ", op.textD, " to solve for X"},
     });
+    return sound;
 }
 
 // A C-meter board with A lb at one end and B lb at the other; the distance for B to the tenth.
-void buildFulcrumPlace(const Operands& op, ProblemSet& set) {
+bool buildFulcrumPlace(const Operands& op, ProblemSet& set) {
+    const bool sound = op.A > 0 && op.B > 0 && op.C > 0;
     set.printLines[2] = 10;
     putLines(set.statement[category][2], {
         {" How far from the fulcrum on a ", op.textC, " meter board would a ", op.textB, " lb."},
         {indent, "      and a ", op.textA, " lb. weight be placed to balance."},
         {"         Find the distance for ", op.textB, " lb rounded to the nearest tenth."},
     });
-    set.answer[category][2] = textOf(floorOf(divide(op.C, Wide{op.A} + op.B) * op.A * 10 + 0.5L) / 10);
+    const Wide a = readBack(op.textA);
+    if (a + readBack(op.textB) == 0) return false;  // weights that cancel
+    set.answer[category][2] = textOf(roundHalfUp(Wide(readBack(op.textC)) / (a + readBack(op.textB)) * a * 10) / 10);
 
     putLines(set.solution[2][1], {
         {"LET X = distance from the fulcrum to the end of the board for ", op.textB, " lb."},
@@ -72,13 +77,17 @@ void buildFulcrumPlace(const Operands& op, ProblemSet& set) {
          "X  - clear parentheses and      "},
         {"               solve for X by combining like terms across the equal sign."},
     });
+    return sound;
 }
 
 }  // namespace
 
-void generateLeverProblems(Operands& op, ProblemSet& set) {
-    buildBalancingWeight(op, set);
-    buildFulcrumPlace(op, set);
+bool buildLeverProblem(int type, Operands& op, ProblemSet& set) {
+    switch (type) {
+    case 1: return buildBalancingWeight(op, set);
+    case 2: return buildFulcrumPlace(op, set);
+    }
+    return false;
 }
 
 }  // namespace tutor

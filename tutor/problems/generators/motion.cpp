@@ -15,21 +15,25 @@ using common::Wide;
 
 }  // namespace
 
-void generateMotionProblems(Operands& op, ProblemSet& set) {
+bool buildMotionProblem(int type, Operands& op, ProblemSet& set) {
     constexpr std::string_view br = lineBreak;
 
+    switch (type) {
     // Type 1: how far a man rows down a river flowing B mph and back in Q hours at A mph in
-    // still water; X / (A + B) + X / (A - B) = Q, the distance rounded to tenths. A = 0
-    // makes the divisor 0 and stops the generation after the statement.
-    {
+    // still water; X / (A + B) + X / (A - B) = Q, the distance rounded to tenths. The river
+    // flows, the boat beats it upstream, and the trip takes some time.
+    case 1: {
+        const bool sound = op.B > 0 && readBack(op.textA) > readBack(op.textB) && op.Q > 0;
         set.printLines[1] = 9;
         putText(set.statement[category][1], {" A man can row his boat ", op.textA,
                                              " mph in still water. How far can he go", br,
                                              "            and return in a river flowing ", op.textB, " mph in ",
                                              op.textQ, " hours?.", br,
                                              "             (Round your answer to the nearest tenth of a mile)"});
-        const Wide oneWay = common::divide((wide(op.A) - wide(op.B)) * (wide(op.A) + wide(op.B)), 2 * wide(op.A));
-        set.answer[category][1] = textOf(common::floorOf(oneWay * wide(op.Q) * 10 + 0.5L) / 10);
+        const Wide a = readBack(op.textA), b = readBack(op.textB);
+        if (a == 0) return false;  // no rowing speed: no trip
+        const Wide oneWay = (a - b) * (a + b) / (2 * a);
+        set.answer[category][1] = textOf(roundHalfUp(oneWay * Wide(readBack(op.textQ)) * 10) / 10);
         putText(set.solution[1][1],
                 {"Use the distance formula ( d=rt ) both distance down and back will be the", br,
                  "    same LET X = both distances and solve d1=r1*t1 and d2=r2*t2 both for TIME"});
@@ -39,11 +43,13 @@ void generateMotionProblems(Operands& op, ProblemSet& set) {
         putText(set.solution[1][3], {" The equation becomes TOTAL TIME  =   TIME1    +     TIME2", br,
                                      "                          ", op.textQ, "   =   X/(", op.textA, "+", op.textB,
                                      ")  +     X/(", op.textA, "-", op.textB, ")"});
+        return sound;
     }
 
     // Type 2: name(K2) travels at A mph and leaves D hours before name(K1), who travels at
     // B mph; they meet C hours after name(K1) sets out.
-    {
+    case 2: {
+        const bool sound = isNamed(op.K1) && isNamed(op.K2) && op.A > 0 && op.B > 0 && op.C > 0 && op.D > 0;
         const std::string& first = personName(op.K1);
         const std::string& second = personName(op.K2);
         set.printLines[2] = 11;
@@ -65,7 +71,10 @@ void generateMotionProblems(Operands& op, ProblemSet& set) {
                                      "                  TOTAL DISTANCE    =    DISTANCE1    +   DISTANCE2", br,
                                      "                       ", apart, "         =       ", op.textB, "X      +   ",
                                      op.textA, "(X + ", op.textD, ")"});
+        return sound;
     }
+    }
+    return false;
 }
 
 }  // namespace tutor

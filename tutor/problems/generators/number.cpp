@@ -1,4 +1,6 @@
 // NUMBER: sums and differences of numbers, parts of a total, consecutive integers.
+#include <algorithm>
+
 #include "tutor/problems/generators.hpp"
 #include "tutor/problems/texts.hpp"
 
@@ -16,13 +18,15 @@ std::string answerOf(const std::string& text) { return common::numberText(common
 
 }  // namespace
 
-void generateNumberProblems(Operands& op, ProblemSet& set) {
+bool buildNumberProblem(int type, Operands& op, ProblemSet& set) {
+    switch (type) {
     // Type 1: the sum of two numbers and their difference, from the texts in double precision.
-    {
+    case 1: {
         double larger = readBack(op.textI);
         double smaller = readBack(op.textB);
-        std::string sum = common::numberTextDouble(larger + smaller);
-        std::string difference = common::numberTextDouble(larger - smaller);
+        const int places = std::max(decimalsOf(op.textI), decimalsOf(op.textB));
+        std::string sum = plainTextDouble(larger + smaller, places);
+        std::string difference = plainTextDouble(larger - smaller, places);
         set.printLines[1] = 6;
         putText(set.statement[number][1], {" The sum of two numbers is ", sum, " and the larger exceeds the", br,
                                            "        smaller by ", difference, ".  Find the smaller number."});
@@ -32,10 +36,12 @@ void generateNumberProblems(Operands& op, ProblemSet& set) {
         putText(set.solution[1][3], {"                            SMALLER +  LARGER  = SUM", br,
                                      "   The sum of the two    X    +  X + ", difference, "  =  ", sum,
                                      "  would be the equation"});
+        return true;
     }
 
-    // Type 2: separate a total into three parts.
-    {
+    // Type 2: separate a total into three parts. With A = -1 the total is 0 and every first
+    // part fits.
+    case 2: {
         Wide first = Wide(op.A) * op.B + op.B;
         Wide second = Wide(op.A) * op.B + op.B;
         std::string total = textOf(first + second / 4);
@@ -50,10 +56,11 @@ void generateNumberProblems(Operands& op, ProblemSet& set) {
         putText(set.solution[2][3], {"                 FIRST  +   SECOND   +  THIRD    =  ", total, br,
                                      "                  X     +    ", op.textA, "X   +  ", quarterSign, "(X + ",
                                      op.textA, "X)  =  ", total});
+        return Wide(op.A) + 1 != 0;
     }
 
     // Type 3: a number subtracted from a multiple.
-    {
+    case 3: {
         std::string difference = textOf(Wide(op.C) * op.D - op.B);
         set.printLines[3] = 5;
         putText(set.statement[number][3], {" If ", op.textB, " is subtracted from ", op.textC,
@@ -63,10 +70,11 @@ void generateNumberProblems(Operands& op, ProblemSet& set) {
         putText(set.solution[3][1], {"First you should LET X = the certain number as you know the least about it"});
         putText(set.solution[3][2], {" Subtracted from means to place -", op.textB, " after ", op.textC, "X "});
         putText(set.solution[3][3], {"              ", op.textC, "X   -  ", op.textB, "   =   ", difference});
+        return true;
     }
 
     // Type 4: three consecutive integers.
-    {
+    case 4: {
         std::string sum = textOf((Wide(op.B) + 1 + op.B) + (Wide(op.B) + 2));
         set.printLines[4] = 6;
         putText(set.statement[number][4], {" What three consecutive integers have the sum of ", sum, "? Find", br,
@@ -76,10 +84,11 @@ void generateNumberProblems(Operands& op, ProblemSet& set) {
         putText(set.solution[4][2], {"If X is the FIRST, the next would be   X + 1  and the  third   X + 2"});
         putText(set.solution[4][3], {"                 FIRST  +     SECOND   +  THIRD    =  ", sum, br,
                                      "                   X     +   X + 1   +   X + 2   =  ", sum});
+        return true;
     }
 
     // Type 5: two numbers from their sum and difference; I is moved up when it is too close to A.
-    {
+    case 5: {
         if (Wide(op.I) - op.A < 1) op.I = common::store(std::fabs(Wide(op.I) - op.A) + op.I + 1);
         std::string difference = textOf(Wide(op.I) - op.A);
         std::string sum = textOf(Wide(op.I) + op.A);
@@ -94,7 +103,10 @@ void generateNumberProblems(Operands& op, ProblemSet& set) {
                                      "                       X          -     (", sum, " - X)  =  ", difference, br,
                                      "                      or    X  -  ", sum, "  + X  =  ", difference, br,
                                      "                    then combine like terms and solve for X"});
+        return true;
     }
+    }
+    return false;
 }
 
 }  // namespace tutor

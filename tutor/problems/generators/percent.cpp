@@ -9,18 +9,16 @@ namespace {
 
 constexpr int category = 8;
 
-using common::divide;
-using common::floorOf;
-using common::numberText;
 using common::store;
 using common::Wide;
 
 // Time for a principal of M1 * M2 dollars to earn its interest at A%; the time B is the answer.
-void buildInterestTime(const Operands& op, ProblemSet& set) {
+bool buildInterestTime(const Operands& op, ProblemSet& set) {
+    const bool sound = op.A > 0 && op.B > 0;
     const float principal = store(Wide{op.M1} * op.M2);
     const float interest = store(Wide{op.M1} * op.M2 * op.B * op.A / 100);
-    const std::string textPrincipal = numberText(principal);
-    const std::string textInterest = numberText(interest);
+    const std::string textPrincipal = plainText(principal);
+    const std::string textInterest = plainText(interest);
 
     set.printLines[1] = 8;
     putLines(set.statement[category][1], {
@@ -45,12 +43,15 @@ void buildInterestTime(const Operands& op, ProblemSet& set) {
         {"  You should multiply correctly and then divide to find X"},
         {"                                ", textInterest, "   =   ", textYearly, "X"},
     });
+    return sound;
 }
 
 // Selling price when profit B% and overhead D% are parts of that price; the price to the cent.
-void buildSellingPrice(const Operands& op, ProblemSet& set) {
+// Profit and overhead must leave part of the price to cover the cost.
+bool buildSellingPrice(const Operands& op, ProblemSet& set) {
+    const bool sound = op.B > 0 && op.D > 0 && Wide{op.B} + op.D < 100;
     const float cost = store(Wide{op.M1} * op.M2 / 100);
-    const std::string textCost = numberText(cost);
+    const std::string textCost = plainText(cost);
 
     set.printLines[2] = 12;
     putLines(set.statement[category][2], {
@@ -59,9 +60,10 @@ void buildSellingPrice(const Operands& op, ProblemSet& set) {
         {"           selling price and the overhead is ", op.textD, "% of the selling price."},
         {"            Round your answer to the nearest cent - do not type in the $"},
     });
-    // B + D = 100 leaves nothing of the price to cover the cost: no price exists.
-    const Wide share = Wide{100} - op.B - op.D;
-    set.answer[category][2] = textOf(floorOf(divide(100, share) * cost * 100 + 0.5L) / 100);
+    // From the cost and percents as shown, to the cent.
+    const Wide share = Wide{100} - readBack(op.textB) - readBack(op.textD);
+    if (share == 0) return false;  // profit and overhead take the whole price
+    set.answer[category][2] = textOf(roundHalfUp(100 / share * readBack(textCost) * 100) / 100);
 
     const std::string textProfitRate = textOf(Wide{op.B} / 100);
     const std::string textOverheadRate = textOf(Wide{op.D} / 100);
@@ -82,16 +84,19 @@ void buildSellingPrice(const Operands& op, ProblemSet& set) {
         {"                    1.00X - ", textCombinedRate, "X    =      $", textCost},
         {"                           ", textRemainder, "X    =     $", textCost},
     });
+    return sound;
 }
 
 // Percent of decrease from A * 200 workers to B * 200; A and B keep the scaled counts.
-void buildPercentDecrease(Operands& op, ProblemSet& set) {
+// A plant keeps some workers.
+bool buildPercentDecrease(Operands& op, ProblemSet& set) {
     op.A = store(Wide{op.A} * 200);
     op.B = store(Wide{op.B} * 200);
-    op.textA = numberText(op.A);
-    op.textB = numberText(op.B);
+    op.textA = plainText(op.A);
+    op.textB = plainText(op.B);
+    const bool sound = op.B > 0;
     const float change = store(Wide{op.A} - op.B);
-    const std::string textChange = numberText(change);
+    const std::string textChange = plainText(change);
 
     set.printLines[3] = 9;
     // The second line has no break before the rounding instruction; it wraps on its own.
@@ -100,7 +105,8 @@ void buildPercentDecrease(Operands& op, ProblemSet& set) {
         {"           in 1980. What was the percent of ", "decrease", " for this change?",
          "                   Do not type in the % - round the answer to the nearest tenth"},
     });
-    set.answer[category][3] = textOf(floorOf(divide(Wide{change} * 1000, op.A) + 0.5L) / 10);
+    if (readBack(op.textA) == 0) return false;  // no workers at the start
+    set.answer[category][3] = textOf(roundHalfUp(Wide(readBack(textChange)) * 1000 / readBack(op.textA)) / 10);
 
     putLines(set.solution[3][1], {
         {"You should use two equal ratios - one showing the change number over the"},
@@ -112,14 +118,18 @@ void buildPercentDecrease(Operands& op, ProblemSet& set) {
         {"      Total   ", op.textA, "             100          and solve correctly for X"},
     });
     putText(set.solution[3][3], {"               giving the equation ", op.textA, " * X  =  ", textChange, " *  100"});
+    return sound;
 }
 
 }  // namespace
 
-void generatePercentProblems(Operands& op, ProblemSet& set) {
-    buildInterestTime(op, set);
-    buildSellingPrice(op, set);
-    buildPercentDecrease(op, set);
+bool buildPercentProblem(int type, Operands& op, ProblemSet& set) {
+    switch (type) {
+    case 1: return buildInterestTime(op, set);
+    case 2: return buildSellingPrice(op, set);
+    case 3: return buildPercentDecrease(op, set);
+    }
+    return false;
 }
 
 }  // namespace tutor

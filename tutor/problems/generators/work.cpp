@@ -9,16 +9,14 @@ namespace {
 
 constexpr int category = 9;
 
-using common::divide;
-using common::floorOf;
-using common::numberText;
 using common::store;
 using common::Wide;
 
-Wide toTenth(Wide x) { return floorOf(x * 10 + 0.5L) / 10; }
+Wide toTenth(Wide x) { return roundHalfUp(x * 10) / 10; }
 
 // Name K1 does the job in A hours, name K2 in B hours; the time together to the tenth.
-void buildTogether(const Operands& op, ProblemSet& set) {
+bool buildTogether(const Operands& op, ProblemSet& set) {
+    const bool sound = isNamed(op.K1) && isNamed(op.K2) && op.A > 0 && op.B > 0;
     const std::string& first = personName(op.K1);
     const std::string& second = personName(op.K2);
 
@@ -27,7 +25,9 @@ void buildTogether(const Operands& op, ProblemSet& set) {
         {" ", first, " can do a job in ", op.textA, " hours and ", second, " can do it in ", op.textB, " hours."},
         {"           How long will it take both to do the job, to the nearest tenth."},
     });
-    set.answer[category][1] = textOf(toTenth(divide(op.A, Wide{op.B} + op.A) * op.B));
+    const Wide a = readBack(op.textA), b = readBack(op.textB);
+    if (a + b == 0) return false;
+    set.answer[category][1] = textOf(toTenth(a / (b + a) * b));
 
     const std::string textProduct = textOf(Wide{op.A} * op.B);
 
@@ -45,10 +45,13 @@ void buildTogether(const Operands& op, ProblemSet& set) {
         {"         giving the equation   ", op.textB, "X  +  ", op.textA, "X  =  ", textProduct},
         {"   and now you would combine like terms and solve for   X"},
     });
+    return sound;
 }
 
 // Name K1 digs alone in M2 hours and works C hours before K2 (B hours alone) joins in.
-void buildEarlyStart(const Operands& op, ProblemSet& set) {
+// The first worker must not have done the whole job alone before the other joins in.
+bool buildEarlyStart(const Operands& op, ProblemSet& set) {
+    const bool sound = isNamed(op.K1) && isNamed(op.K2) && op.B > 0 && op.C > 0 && op.C < op.M2;
     const std::string& first = personName(op.K1);
     const std::string& second = personName(op.K2);
 
@@ -59,7 +62,9 @@ void buildEarlyStart(const Operands& op, ProblemSet& set) {
         {"           long will it take them both? Round your answer to the nearest tenth."},
     });
     // From (X + C) / M2 + X / B = 1.
-    const Wide together = divide(Wide{op.M2} * op.B - Wide{op.C} * op.B, Wide{op.B} + op.M2);
+    const Wide m = readBack(op.textM2), b = readBack(op.textB), c = readBack(op.textC);
+    if (b + m == 0) return false;
+    const Wide together = (m * b - c * b) / (b + m);
     set.answer[category][2] = textOf(toTenth(together));
 
     const std::string textProduct = textOf(Wide{op.M2} * op.B);
@@ -78,12 +83,14 @@ void buildEarlyStart(const Operands& op, ProblemSet& set) {
         {"   giving the equation   ", op.textB, "(X +  ", op.textC, ")  +  ", op.textM2, "X  =  ", textProduct},
         {" and now clear parentheses then combine like terms and solve for X"},
     });
+    return sound;
 }
 
 // A loads of an M1-ton truck and B loads of an (M1 + M2)-ton truck; the capacity M1 is the answer.
-void buildTruckHaul(const Operands& op, ProblemSet& set) {
+bool buildTruckHaul(const Operands& op, ProblemSet& set) {
+    const bool sound = op.B > 0;
     const float haul = store(Wide{op.A} * op.M1 + (Wide{op.M1} + op.M2) * op.B);
-    const std::string textHaul = numberText(haul);
+    const std::string textHaul = plainText(haul);
 
     set.printLines[3] = 10;
     putLines(set.statement[category][3], {
@@ -108,14 +115,18 @@ void buildTruckHaul(const Operands& op, ProblemSet& set) {
         {"  then combine like terms  ", textLoads, "X  +  ", textExtraHaul, "  =   ", textHaul},
         {"  then like terms across the equal sign  ", textLoads, "X   =   ", textRest, " and solve for X"},
     });
+    return sound;
 }
 
 }  // namespace
 
-void generateWorkProblems(Operands& op, ProblemSet& set) {
-    buildTogether(op, set);
-    buildEarlyStart(op, set);
-    buildTruckHaul(op, set);
+bool buildWorkProblem(int type, Operands& op, ProblemSet& set) {
+    switch (type) {
+    case 1: return buildTogether(op, set);
+    case 2: return buildEarlyStart(op, set);
+    case 3: return buildTruckHaul(op, set);
+    }
+    return false;
 }
 
 }  // namespace tutor

@@ -1,0 +1,174 @@
+// Problems a student can trust: operands that give no sound problem are reported by the
+// builder (and drawn again by the generation), answers are the ones the questions ask for,
+// and number texts read as a person writes them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/errors.hpp"
+#include "tests/tutor/problems/operand_fixture.hpp"
+#include "tutor/problems/generators.hpp"
+#include "tutor/problems/texts.hpp"
+
+namespace tutor {
+namespace {
+
+using testing::makeOperands;
+using testing::OperandValues;
+
+struct Unsound {
+    int category, type;
+    OperandValues values;
+    const char* why;
+};
+
+// The operands that showed each fault: the builder says the problem is not sound, and a
+// division by zero on the way raises nothing.
+TEST(SoundProblems, OperandsThatGiveNoSoundProblemAreReported) {
+    const Unsound cases[] = {
+        {1, 2, {.A = -1, .B = -3, .C = 2, .D = 2, .I = 3}, "A = -1: the total is 0 and every first part fits"},
+        {2, 1, {.A = 3, .B = 2, .C = 3, .D = 5}, "equal multipliers: every age fits"},
+        {2, 1, {.A = 3, .B = -2, .C = 4, .D = 5}, "a boy -2 years older"},
+        {2, 2, {.A = 3, .C = 1, .I = 6, .K1 = 1, .K2 = 2}, "C = 1: the younger one is 0 years old"},
+        {2, 2, {.A = 3, .C = 4, .I = 6, .K1 = 11, .K2 = 2}, "a missing name"},
+        {2, 3, {.C = 2, .E = 5, .G = 3, .K1 = 1, .K3 = 3}, "5 years ago the person was -3"},
+        {2, 3, {.C = 4, .E = 5, .G = 3, .K1 = 1, .K3 = 3}, "the rebuilt sum of 0 gives an age of -1 too"},
+        {3, 1, {.F = -3, .G = 2}, "a negative side"},
+        {3, 2, {.D = 5, .E = 3, .G = -2}, "a length -2 more"},
+        {3, 3, {.A = 91}, "a negative smallest angle"},
+        {3, 4, {.A = 3, .B = -1}, "1 + B = 0 divides by zero"},
+        {3, 4, {.A = 101, .B = 2}, "angles above 90"},
+        {3, 5, {.A = 4, .B = -2}, "a negative side"},
+        {4, 1, {.A = 0, .B = -1, .Q = 4}, "no rowing speed divides by zero"},
+        {4, 1, {.A = 8, .B = 3, .Q = 0}, "a trip of 0 hours"},
+        {4, 2, {.A = 5, .B = 3, .C = 2, .D = 4, .K1 = 1, .K2 = 11}, "If Beth and  live"},
+        {4, 2, {.A = 5, .B = -3, .C = 2, .D = 4, .K1 = 1, .K2 = 2}, "a speed of -3 mph"},
+        {5, 1, {.A = 4, .B = 2, .M1 = 7, .M2 = 7}, "equal prices divide by zero"},
+        {5, 1, {.A = 1, .B = -2, .M1 = 2, .M2 = 5}, "a blend of 0 pounds divides by zero"},
+        {5, 1, {.A = 4, .B = 2, .M1 = 2, .M2 = 3}, "the blend sells at the dearer price: 0 pounds"},
+        {5, 2, {.C = 3, .D = -3, .E = 4}, "no solution left divides by zero"},
+        {5, 2, {.C = 1, .D = 1, .E = 20}, "a 100% solution"},
+        {6, 1, {.C = -3, .D = 4}, "a negative count of nickels"},
+        {6, 2, {.A = 2, .B = 1, .C = 3, .K1 = 11}, "has  2 more nickels"},
+        {7, 1, {.A = 8, .B = 5, .D = 3, .M2 = 12, .K1 = 11}, "invested by no one"},
+        {7, 2, {.B = 3, .C = -6, .E = 2, .F = 4}, "a negative rate"},
+        {8, 2, {.B = 60, .D = 40, .M1 = 5, .M2 = 20}, "profit and overhead take the whole price"},
+        {8, 2, {.B = 70, .D = 40, .M1 = 5, .M2 = 20}, "a negative price"},
+        {8, 3, {.A = 0, .B = -1}, "no workers at the start divides by zero"},
+        {8, 3, {.A = 3, .B = -1}, "a negative count of workers"},
+        {9, 1, {.A = 2, .B = -2, .K1 = 1, .K2 = 2}, "times that cancel divide by zero"},
+        {9, 2, {.B = 4, .C = 5, .M2 = 3, .K1 = 1, .K2 = 2}, "the first finishes alone before the other joins"},
+        {9, 2, {.B = 4, .C = 1, .M2 = 5, .K1 = 11, .K2 = 2}, "a missing name"},
+        {9, 3, {.A = 4, .B = -2, .M1 = 3, .M2 = 5}, "a negative count of loads"},
+        {10, 1, {.A = 6, .B = 4, .D = 0}, "no second weight divides by zero"},
+        {10, 2, {.A = 2, .B = -2, .C = 5}, "weights that cancel divide by zero"},
+    };
+    for (const Unsound& c : cases) {
+        SCOPED_TRACE(c.why);
+        Operands op = makeOperands(c.values);
+        ProblemSet set;
+        bool sound = true;
+        EXPECT_NO_THROW(sound = buildProblem(c.category, c.type, op, set));
+        EXPECT_FALSE(sound);
+    }
+}
+
+// The same kinds of problem with sound operands are built as sound.
+TEST(SoundProblems, SoundOperandsAreBuilt) {
+    const OperandValues start = {.A = 7, .B = 4, .C = 3, .D = 5, .E = 2, .F = 6, .G = 2, .I = 12,
+                                 .Q = 4, .M1 = 4, .M2 = 10, .K1 = 1, .K2 = 2, .K3 = 3};
+    for (int category = 1; category <= categoryCount; ++category)
+        for (int type = 1; type <= generatedTypeCount[static_cast<size_t>(category)]; ++type) {
+            Operands op = makeOperands(start);
+            ProblemSet set;
+            EXPECT_TRUE(buildProblem(category, type, op, set)) << category << " " << type;
+        }
+}
+
+struct Answer {
+    int category, type;
+    OperandValues values;
+    const char* answer;
+    const char* why;
+};
+
+// Answers that were wrong for the question as asked, now right.
+TEST(SoundProblems, AnswersAreTheOnesTheQuestionsAskFor) {
+    const Answer cases[] = {
+        // x = 88.5 / 1.8 = 49.17 is the larger angle; the smaller is 40.83.
+        {3, 4, {.A = 1.5f, .B = .8f}, " 40.8", "the smaller of the two complementary angles"},
+        // x = 80 / 3 = 26.67 is the smaller one: as before.
+        {3, 4, {.A = 10, .B = 2}, " 26.7", "the smaller angle when it is X"},
+        // 1 gallon at 50%, 6 added: 92% shown (cut down from 92.86), and 1 x 42 / 8 = 5.25.
+        {5, 2, {.C = 1, .D = 6, .E = 10}, " 5", "the gallons for the percent as shown"},
+        // .07 and .13 blended to 4.3 pounds at .11: 4.3 x .02 / .06 = 1.43 pounds.
+        {5, 1, {.A = 1.3f, .B = 1.7f, .M1 = 7, .M2 = 13}, " 1", "pounds from the prices as shown"},
+        // .7 x .5 / .2 = 1.75: halves go up.
+        {10, 1, {.A = .7f, .B = .5f, .D = .2f}, " 1.8", "a half in tenths"},
+    };
+    for (const Answer& c : cases) {
+        SCOPED_TRACE(c.why);
+        Operands op = makeOperands(c.values);
+        ProblemSet set;
+        buildProblem(c.category, c.type, op, set);
+        EXPECT_EQ(set.answer[static_cast<size_t>(c.category)][static_cast<size_t>(c.type)], c.answer);
+    }
+}
+
+TEST(SoundProblems, NumberTextsReadAsAPersonWritesThem) {
+    EXPECT_EQ(plainText(0.34000006f), " .34");
+    EXPECT_EQ(plainText(8.549999f), " 8.55");
+    EXPECT_EQ(plainText(-2.039999f), "-2.04");
+    EXPECT_EQ(plainText(0.09500001f), " .095");
+    EXPECT_EQ(plainText(1.234567f), " 1.234567");  // seven digits of its own stay
+    EXPECT_EQ(plainText(1000001.0f), " 1000001");   // whole numbers are exact
+    EXPECT_EQ(plainText(0.3f), " .3");
+    EXPECT_EQ(plainTextDouble(6.8 + 1.0, 1), " 7.8");
+    EXPECT_EQ(plainTextDouble(1.23 - 0.3, 2), " .93");
+    EXPECT_EQ(plainTextDouble(2.3954 - 2.36, 4), " .0354");
+    EXPECT_EQ(plainTextDouble(2.36 - 2.3954, 4), "-.0354");
+    EXPECT_EQ(plainTextDouble(16, 0), " 16");
+    EXPECT_EQ(decimalsOf(" 1.23"), 2);
+    EXPECT_EQ(decimalsOf(" 12"), 0);
+
+    // NUMBER type 1 with tenths, as the student saw it: 7.800000000000001.
+    Operands op = makeOperands({.A = 2, .B = 1.2f, .C = 2, .D = 1, .I = 6.6f});
+    ProblemSet set;
+    buildNumberProblem(1, op, set);
+    EXPECT_EQ(set.statement[1][1],
+              " The sum of two numbers is  7.8 and the larger exceeds the\r"
+              "        smaller by  5.4.  Find the smaller number.");
+}
+
+// A generation never shows an unsound problem: with the starting settings MIXTURE type 1 has
+// equal prices about one time in ten, and then it is drawn again; a setting that can never
+// give a problem ends in error 5 instead of drawing for ever.
+TEST(SoundProblems, GenerationDrawsAgainAndGivesUpOnlyOnImpossibleSettings) {
+    NumberSettings start;
+    common::RandomSource random;
+    Operands operands;
+    ProblemSet set;
+    int redrawn = 0;
+    for (int i = 0; i < 200; ++i) {
+        generateProblemSet(5, start, random, operands, set);
+        Operands first = operands;
+        ProblemSet check;
+        if (!buildProblem(5, 1, first, check)) ++redrawn;
+        EXPECT_NE(set.answer[5][1], "") << i;
+        EXPECT_GE(readBack(set.answer[5][1]), 1) << set.statement[5][1];
+    }
+    EXPECT_GT(redrawn, 5);
+
+    // Seed 1 with signs: the operands can be drawn (A = 0, B = -1), but B is never above 0,
+    // so GEOMETRY type 5 has no sound problem.
+    NumberSettings impossible{.numberSeed = 1, .signMode = 1, .powerOfTen = 0};
+    try {
+        generateProblemSet(3, impossible, random, operands, set);
+        FAIL() << "no error raised";
+    } catch (const common::ProgramError& e) {
+        EXPECT_EQ(e.number(), common::err::illegalFunctionCall);
+    }
+}
+
+}  // namespace
+}  // namespace tutor
