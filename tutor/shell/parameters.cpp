@@ -1,7 +1,12 @@
 // The PARAMETERS screens: number seed, sign mode, power of ten and the student's name.
-// None of them tests a value against a range; whatever the student types is taken.
+// A seed, sign mode or power of ten that would make some problem impossible to draw is
+// refused where it is chosen, with a line above the message area that says which seeds
+// work; the screen then asks again.
+#include <algorithm>
+
 #include "common/menu/menu.hpp"
 #include "common/values.hpp"
+#include "tutor/problems/number_limits.hpp"
 #include "tutor/shell/class_rules.hpp"
 #include "tutor/shell/shell.hpp"
 #include "tutor/shell/work_frame.hpp"
@@ -19,18 +24,42 @@ void drawParameterFrame(Tutor& t) {
         t.console.printAt(static_cast<int>(i) + 1, 1, t.frameNotice[i], common::Ending::None);
 }
 
+// Row 18, between the title box and the message area, says why an entry was refused.
+void showRefusal(Tutor& t, const std::string& why) {
+    t.console.printAt(18, 1, why + std::string(79 - std::min<size_t>(why.size(), 79), ' '));
+}
+
+// The settings as they would be with one of them changed.
+NumberSettings withSeed(const NumberSettings& s, float seed) {
+    NumberSettings n = s;
+    n.numberSeed = seed;
+    return n;
+}
+
 }  // namespace
 
 void changeNumberSeed(Tutor& t) {
     if (refuseLockedNumbers(t)) return;
     auto& c = t.console;
     drawParameterFrame(t);
-    c.printAt(20, 1, "Please type in the number for the DIGITS - like 456 which will work");
-    c.print("with the power of ten you select to give numbers range. (THINK SMALL)");
-    c.print("Press RETURN to keep it 10 ", common::Ending::None);
-    std::string typed = c.inputLine("");
-    if (typed.empty()) typed = "10";
-    t.settings.numberSeed = common::store(common::readNumber(typed));
+    for (;;) {
+        c.printAt(20, 1, "Please type in the number for the DIGITS - like 456 which will work");
+        c.print("with the power of ten you select to give numbers range. (THINK SMALL)");
+        c.print("Press RETURN to keep it 10 ", common::Ending::None);
+        std::string typed = c.inputLine("");
+        if (typed.empty()) typed = "10";
+        const float seed = common::store(common::readNumber(typed));
+        // A negative seed is no number of digits: refused like any entry that is not one.
+        if (seed < 0) {
+            showRefusal(t, "Redo from start");
+        } else if (!settingsWork(withSeed(t.settings, seed))) {
+            showRefusal(t, workingSeedsLine(t.settings.signMode, t.settings.powerOfTen));
+        } else {
+            t.settings.numberSeed = seed;
+            return;
+        }
+        clearMessageArea(t);
+    }
 }
 
 void changeSignMode(Tutor& t) {
@@ -40,7 +69,15 @@ void changeSignMode(Tutor& t) {
     c.printAt(20, 1, "               TYPE  1   for POSITIVE and NEGATIVE numbers");
     c.print("");
     c.print("            PRESS  RETURN   for only POSITIVE numbers (GOOD IDEA!!) ", common::Ending::None);
-    t.settings.signMode = common::store(common::readNumber(waitReturnOrOne(t)));
+    for (;;) {
+        NumberSettings tried = t.settings;
+        tried.signMode = common::store(common::readNumber(waitReturnOrOne(t)));
+        if (settingsWork(tried)) {
+            t.settings.signMode = tried.signMode;
+            return;
+        }
+        showRefusal(t, workingSeedsLine(tried.signMode, tried.powerOfTen));
+    }
 }
 
 void changePowerOfTen(Tutor& t) {
@@ -53,11 +90,18 @@ void changePowerOfTen(Tutor& t) {
     c.print(" Select the power of ten to be used  1 - HUNDREDTHS like 2.04 AND 12.94");
     c.print(" 2  -  TENTHS  like 2.1 and 456.8    3 - ONES whole numbers like 45 AND 56");
     c.print(" 4  -  TENS  zeros at the end like 340 and 210 or RETURN for whole numbers only");
-    std::string key;
-    while (key != "1" && key != "2" && key != "3" && key != "4" && key != "\r") key = c.waitKey();
-    if (key == "\r") return;
-    // "1" is -2 (hundredths) up to "4", 1 (tens).
-    t.settings.powerOfTen = static_cast<float>(static_cast<unsigned char>(key[0]) - 51);
+    for (;;) {
+        std::string key;
+        while (key != "1" && key != "2" && key != "3" && key != "4" && key != "\r") key = c.waitKey();
+        // "1" is -2 (hundredths) up to "4", 1 (tens).
+        NumberSettings tried = t.settings;
+        tried.powerOfTen = key == "\r" ? 0 : static_cast<float>(static_cast<unsigned char>(key[0]) - 51);
+        if (settingsWork(tried)) {
+            t.settings.powerOfTen = tried.powerOfTen;
+            return;
+        }
+        showRefusal(t, workingSeedsLine(tried.signMode, tried.powerOfTen));
+    }
 }
 
 void enterName(Tutor& t) {

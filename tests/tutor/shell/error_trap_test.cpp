@@ -135,13 +135,11 @@ TEST(ErrorTrap, SummaryThatCannotBeDrawnDoesNotLockTheMenu) {
     g.h.keys.enter();
     g.down();
     g.h.keys.enter();  // PARAMETERS
-    g.down();
-    g.down();
-    g.h.keys.enter();  // CHANGE THE POWER OF TEN
-    g.h.keys.type("3");
+    g.h.keys.enter();  // CHANGE THE # SEED
+    g.h.keys.line("45");
     g.runLoop();
-    EXPECT_EQ(g.t.settings.powerOfTen, 0);
-    EXPECT_EQ(g.row(20), g.from(13, " Digits =  1E+38    Power 10 =  0    Range =  1  to  1E+38"));
+    EXPECT_EQ(g.t.settings.numberSeed, 45);
+    EXPECT_EQ(g.row(20), g.from(13, " Digits =  45    Power 10 =  1    Range =  10  to  450"));
 
     ShellFixture q;
     q.t.settings.numberSeed = 1e38f;

@@ -18,19 +18,57 @@ void expectParameterFrame(const ShellFixture& f) {
     EXPECT_EQ(f.row(18), "");
 }
 
-TEST(NumberSeed, WhateverIsTypedIsTaken) {
+TEST(NumberSeed, AWorkingSeedIsTaken) {
     struct Case {
         const char* typed;
         float seed;
     };
-    for (Case c : {Case{"", 10}, Case{"45", 45}, Case{"2.5", 2.5f}, Case{"-3", -3}, Case{"abc", 0},
-                   Case{"1 2", 12}, Case{"7xyz", 7}}) {
+    for (Case c : {Case{"", 10}, Case{"45", 45}, Case{"2.5", 2.5f}, Case{"1 2", 12}, Case{"7xyz", 7}}) {
         ShellFixture f;
         f.t.settings.numberSeed = 45;
         f.h.keys.line(c.typed);
         changeNumberSeed(f.t);
         EXPECT_EQ(f.t.settings.numberSeed, c.seed) << c.typed;
+        EXPECT_EQ(f.row(18), "");
     }
+}
+
+// A seed that can't give every problem is refused with the seeds that work; a negative one
+// is an invalid entry. The prompt asks again until a working seed is typed.
+TEST(NumberSeed, ASeedThatCannotWorkIsRefused) {
+    struct Case {
+        const char* typed;
+        float powerOfTen;
+        float signMode;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"-3", 0, 0, "Redo from start"},
+        {"abc", 0, 0, " With ONES and only POSITIVE numbers use a seed from 2 to 3000"},
+        {"1", 0, 0, " With ONES and only POSITIVE numbers use a seed from 2 to 3000"},
+        {"", -1, 0, " With TENTHS and only POSITIVE numbers use a seed from 11 to 30000"},
+        {"45", -2, 0, " With HUNDREDTHS and only POSITIVE numbers use a seed from 110 to 300000"},
+        {"1000", 0, 1, " With ONES and POSITIVE and NEGATIVE numbers use a seed from 2 to 700"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ShellFixture f;
+        f.t.settings.powerOfTen = c.powerOfTen;
+        f.t.settings.signMode = c.signMode;
+        f.h.keys.line(c.typed);
+        f.h.keys.type("40");  // the second try, left unfinished to see the screen
+        EXPECT_THROW(changeNumberSeed(f.t), common::KeysExhausted);
+        EXPECT_EQ(f.row(18), c.refusal);
+        EXPECT_EQ(f.row(20), "Please type in the number for the DIGITS - like 456 which will work");
+        EXPECT_EQ(f.row(22), "Press RETURN to keep it 10 ? 40");
+        EXPECT_EQ(f.t.settings.numberSeed, 10);  // unchanged
+    }
+    ShellFixture f;
+    f.t.settings.powerOfTen = -1;
+    f.h.keys.line("");
+    f.h.keys.line("11");
+    changeNumberSeed(f.t);
+    EXPECT_EQ(f.t.settings.numberSeed, 11);
 }
 
 TEST(NumberSeed, Screen) {
@@ -76,6 +114,17 @@ TEST(SignMode, OneOrReturnAndNothingElse) {
     }
 }
 
+TEST(SignMode, SignsThatCannotWorkWithTheSeedAreRefused) {
+    ShellFixture f;
+    f.t.settings.numberSeed = 1000;
+    f.h.keys.type("1");
+    f.h.keys.enter();
+    changeSignMode(f.t);
+    EXPECT_EQ(f.t.settings.signMode, 0);
+    EXPECT_EQ(f.row(18), " With ONES and POSITIVE and NEGATIVE numbers use a seed from 2 to 700");
+    EXPECT_EQ(f.h.keys.pending(), 0u);
+}
+
 TEST(PowerOfTen, OnlyOneToFourAndReturnCount) {
     struct Case {
         const char* key;
@@ -83,7 +132,8 @@ TEST(PowerOfTen, OnlyOneToFourAndReturnCount) {
     };
     for (Case c : {Case{"1", -2}, Case{"2", -1}, Case{"3", 0}, Case{"4", 1}, Case{"\r", 0}}) {
         ShellFixture f;
-        f.t.settings.powerOfTen = -1;  // tenths before: RETURN still gives ones
+        f.t.settings.numberSeed = 200;  // a seed that works with every power of ten
+        f.t.settings.powerOfTen = -1;   // tenths before: RETURN still gives ones
         f.h.keys.type("05a");
         f.h.keys.escape();
         f.h.keys.extended(72);
@@ -104,6 +154,23 @@ TEST(PowerOfTen, Screen) {
     EXPECT_EQ(f.row(20), " Select the power of ten to be used  1 - HUNDREDTHS like 2.04 AND 12.94");
     EXPECT_EQ(f.row(21), " 2  -  TENTHS  like 2.1 and 456.8    3 - ONES whole numbers like 45 AND 56");
     EXPECT_EQ(f.row(22), " 4  -  TENS  zeros at the end like 340 and 210 or RETURN for whole numbers only");
+}
+
+// The starting seed of 10 can't give the problems with tenths or hundredths.
+TEST(PowerOfTen, APowerThatCannotWorkWithTheSeedIsRefused) {
+    ShellFixture f;
+    f.h.keys.type("1");
+    f.h.keys.type("2");
+    f.run(changePowerOfTen);  // until the keys run out
+    EXPECT_EQ(f.row(18), " With TENTHS and only POSITIVE numbers use a seed from 11 to 30000");
+    EXPECT_EQ(f.t.settings.powerOfTen, 0);
+
+    ShellFixture g;
+    g.t.settings.numberSeed = 200;
+    g.h.keys.type("1");
+    changePowerOfTen(g.t);
+    EXPECT_EQ(g.t.settings.powerOfTen, -2);
+    EXPECT_EQ(g.row(18), "");
 }
 
 TEST(EnterName, NameCases) {
