@@ -93,26 +93,17 @@ TEST(ClassWorksheet, VersionsHaveOtherProblemsEachWithItsOwnKey) {
               joined(versions[0].parts.sheet));
 }
 
-TEST(ClassWorksheet, AGenerationThatDividesByZeroIsDrawnAgain) {
+TEST(ClassWorksheet, EveryVersionOfAreasThatOnceDividedByZeroIsWhole) {
     TypeSelection mixture;
     mixture.count[5][1] = mixture.count[5][2] = 10;
-    // About one MIXTURE generation in ten divides by zero: made one after another from the
-    // common start, as the versions are, one of the first versions meets it. The tutor's own
-    // worksheet stops there; a class worksheet draws that generation again.
-    common::RandomSource failing;
-    failing.setState(versionsRandomState(0));
-    int failingVersion = 0;
-    for (int v = 1; v <= tutor::classWorksheetMaxVersions && failingVersion == 0; ++v) {
-        try {
-            generateSelectedProblems(NumberSettings{}, failing, mixture);
-        } catch (const common::ProgramError& e) {
-            EXPECT_EQ(e.number(), common::err::divisionByZero);
-            failingVersion = v;
-        }
-    }
-    ASSERT_GT(failingVersion, 0);
-    const auto versions = makeWorksheetVersions(ClassSettings{}, mixture, failingVersion, "03-14-1991");
-    ASSERT_EQ(versions.size(), static_cast<size_t>(failingVersion));
+    // About one MIXTURE generation in ten used to divide by zero; the generation now draws
+    // such a problem again where it is built, so every version has all its problems.
+    common::RandomSource random;
+    random.setState(versionsRandomState(0));
+    for (int v = 1; v <= tutor::classWorksheetMaxVersions; ++v)
+        EXPECT_NO_THROW(generateSelectedProblems(NumberSettings{}, random, mixture)) << v;
+    const auto versions = makeWorksheetVersions(ClassSettings{}, mixture, 5, "03-14-1991");
+    ASSERT_EQ(versions.size(), 5u);
     for (const auto& v : versions) EXPECT_NE(joined(v.parts.key).find("20 .)  The answer is"), std::string::npos);
 }
 
