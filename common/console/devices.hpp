@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/keys.hpp"
+
 namespace common {
 
 class Screen;
@@ -27,9 +29,11 @@ public:
     // Gives the real terminal back (before another program starts, or at the end).
     virtual void release() {}
     // Drops the keys typed so far (during a long wait, so that none of them answers the
-    // question that follows it).
+    // question that follows it). The end of the session is not a typed key: it stays.
     virtual void dropTypedKeys() {
-        while (!pollKey().empty()) {
+        for (int i = 0; i < 4096; ++i) {
+            const std::string key = pollKey();
+            if (key.empty() || key == keys::hangUp) return;
         }
     }
 };

@@ -3,6 +3,8 @@
 // seen, and no spooler is left running.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -68,6 +70,37 @@ TEST(StuckSpoolerInTheTutor, TheReportIsSeenAfterARETURNTypedDuringTheWait) {
     ASSERT_TRUE(pane.waitForText("PRESS ENTER TO END"));
     pane.send("\r");
     ASSERT_TRUE(pane.waitForText("ENDED"));
+}
+
+TEST(StuckSpoolerInTheTutor, TermDuringTheWaitEndsTheTutorWithNoSpoolerLeft) {
+    ASSERT_TRUE(TmuxPane::available()) << "tmux is not installed (scripts/install-deps.sh test)";
+    const std::string program = testsupport::builtProgram("tutor/VENTRIK").string();
+    ASSERT_FALSE(program.empty()) << testsupport::notBuilt("tutor/VENTRIK");
+    TempDir dir;
+    dir.write("lp", "#!/bin/sh\necho $$ >> " + shellQuote(dir.file("pids")) + "\nexec sleep 600\n", true);
+    const std::string command = "cd " + shellQuote(dir.path()) + " && export PATH=" + shellQuote(dir.path()) +
+                                ":$PATH TERM=tmux-256color LANG=C.UTF-8; sh -c 'echo $$ > tutor.pid; exec " +
+                                program + "'; echo ENDED; exec sleep 600";
+    TmuxPane pane(80, 25, command);
+    ASSERT_TRUE(pane.waitForText("please type"));
+    pane.send("\r");
+    pane.send("\r");
+    ASSERT_TRUE(pane.waitForText(" You typed in"));
+    pane.send("\r");
+    ASSERT_TRUE(pane.waitForText("Summary Screen"));
+    pane.send("\r");
+    pane.send("\x1b[B");
+    pane.send("\r");
+    ASSERT_TRUE(pane.waitForText("DO YOU WANT AN EXAMPLE OF EACH PROBLEM PRINTED"));
+    pane.send("\r");
+    ASSERT_TRUE(waitUntil([&] { return exists(dir.file("pids")); }));
+    const int tutor = std::atoi(readFile(dir.file("tutor.pid")).c_str());
+    ASSERT_GT(tutor, 0);
+    ASSERT_EQ(::kill(tutor, SIGTERM), 0);
+    // The signal waits for the spooler to be stopped at the timeout; then the tutor ends.
+    ASSERT_TRUE(pane.waitForText("ENDED", 20s));
+    const int spooler = std::atoi(readFile(dir.file("pids")).c_str());
+    EXPECT_TRUE(waitUntil([&] { return !processGroupRuns(spooler); }, 2s));
 }
 
 }  // namespace
