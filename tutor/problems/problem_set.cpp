@@ -1,5 +1,6 @@
 #include "common/errors.hpp"
 #include "tutor/problems/generators.hpp"
+#include "tutor/problems/problem_layout.hpp"
 
 namespace tutor {
 
@@ -22,8 +23,11 @@ bool hasPlainNumbers(const ProblemSet& set, int category, int type) {
     return true;
 }
 
+// Sound, written out, and small enough to be shown whole on the work and study screens.
 bool buildSound(int category, int type, Operands& op, ProblemSet& set) {
-    return buildProblem(category, type, op, set) && hasPlainNumbers(set, category, type);
+    if (!buildProblem(category, type, op, set) || !hasPlainNumbers(set, category, type)) return false;
+    const auto c = static_cast<size_t>(category), t = static_cast<size_t>(type);
+    return fitsOnScreens(set.statement[c][t], {set.solution[t][1], set.solution[t][2], set.solution[t][3]});
 }
 
 void buildAll(int category, Operands& op, ProblemSet& set) {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "tutor/problems/problem_layout.hpp"
 #include "tutor/state.hpp"
 
 namespace tutor {
@@ -18,6 +19,10 @@ void listProblemTypes(Tutor& t);
 char waitForTypeKey(Tutor& t);
 // Lists the types of the current category and waits for a digit; 0 for none.
 int pickProblemType(Tutor& t);
+
+// Prints a problem text where the layout placed it; on the frame's lower rule (row 18) the
+// rule gives way to the text for the whole row.
+void showProblemText(Tutor& t, const TextPlace& place, const std::string& text);
 
 // A fresh example of the chosen category with all three solution lines.
 void studyExample(Tutor& t);

@@ -1,7 +1,13 @@
+#include "tutor/problems/problem_layout.hpp"
 #include "tutor/shell/work_frame.hpp"
 #include "tutor/study/study.hpp"
 
 namespace tutor {
+
+void showProblemText(Tutor& t, const TextPlace& place, const std::string& text) {
+    if (place.lastRow >= lastProblemRow) t.console.printAt(lastProblemRow, 1, std::string(80, ' '), common::Ending::None);
+    t.console.printAt(place.row, place.column, text);
+}
 
 void studyExample(Tutor& t) {
     auto& c = t.console;
@@ -14,11 +20,12 @@ void studyExample(Tutor& t) {
 
     const auto category = static_cast<size_t>(t.counters.currentCategory);
     const auto& solution = t.problems.solution[static_cast<size_t>(type)];
-    // The statement is too long for the rest of row 4 and so starts at row 5, column 1.
-    c.printAt(4, 6, t.problems.statement[category][static_cast<size_t>(type)]);
-    c.printAt(8, 4, solution[1]);
-    c.print(solution[2]);
-    c.print(solution[3]);
+    // The statement is too long for the rest of row 4 and so starts at row 5, column 1; the
+    // solution lines follow from row 8, or right below a statement that reaches it.
+    const std::string& statement = t.problems.statement[category][static_cast<size_t>(type)];
+    const ProblemLayout layout = studyScreenLayout(statement, {solution[1], solution[2], solution[3]});
+    showProblemText(t, layout.statement, statement);
+    for (size_t k = 0; k < 3; ++k) showProblemText(t, layout.solution[k], solution[k + 1]);
     c.printAt(19, 3, t.messages(4));
     waitReturnOrOne(t);
 }

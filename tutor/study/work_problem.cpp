@@ -1,4 +1,5 @@
 #include "common/values.hpp"
+#include "tutor/problems/problem_layout.hpp"
 #include "tutor/records/score_parse.hpp"
 #include "tutor/shell/work_frame.hpp"
 #include "tutor/study/study.hpp"
@@ -57,9 +58,10 @@ void workProblem(Tutor& t) {
     const auto& solution = t.problems.solution[type];
 
     // Statements and multi-line solution lines are too long for their row and start at
-    // column 1 of the next one.
-    con.printAt(5, 6, t.problems.statement[c][type]);
-    con.printAt(8, 4, solution[1]);
+    // column 1 of the next one. The hints go below the statement, none over another.
+    const ProblemLayout layout = workScreenLayout(t.problems.statement[c][type], {solution[1], solution[2], solution[3]});
+    showProblemText(t, layout.statement, t.problems.statement[c][type]);
+    showProblemText(t, layout.solution[0], solution[1]);
     addOne(n.problemNumber);
 
     for (;;) {
@@ -72,8 +74,8 @@ void workProblem(Tutor& t) {
 
         ++tryNumber;
         addOne(n.totalTries);
-        if (tryNumber == 2) con.printAt(10, 4, solution[2]);
-        if (tryNumber == 3) con.printAt(13, 4, solution[3]);
+        if (tryNumber == 2) showProblemText(t, layout.solution[1], solution[2]);
+        if (tryNumber == 3) showProblemText(t, layout.solution[2], solution[3]);
         if (tryNumber < 4) {
             clearMessageArea(t);
             continue;

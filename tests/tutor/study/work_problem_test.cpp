@@ -106,15 +106,53 @@ TEST_F(WorkProblem, NumberTypeFiveScreenByTries) {
     EXPECT_EQ(h.row(8), "");
     EXPECT_EQ(expectText(9, 1, solution[1]), 11);
 
-    // Line 2 goes over the second row of line 1 from column 4.
+    // Line 2 would stand at row 10 over the second row of line 1: it goes below it, from
+    // column 4, and line 1 stays whole.
     reachTry(number, 5, 1);
-    std::string row10 = linesOf(solution[1])[1];
-    row10.resize(std::max(row10.size(), solution[2].size() + 3), ' ');
-    row10.replace(3, solution[2].size(), solution[2]);
-    EXPECT_EQ(h.row(10), trimEnd(row10));
-    expectText(9, 1, linesOf(solution[1])[0]);
+    EXPECT_EQ(expectText(9, 1, solution[1]), 11);
+    expectText(11, 4, solution[2]);
 
     reachTry(number, 5, 2);
+    EXPECT_EQ(expectText(9, 1, solution[1]), 11);
+    expectText(11, 4, solution[2]);
+    EXPECT_EQ(expectText(14, 1, solution[3]), 18);
+    EXPECT_EQ(h.row(18), t.strings.doubleRule);
+}
+
+// A statement of three rows (AGE type 1) stays whole: the first hint, at row 8 on a screen of
+// two-row statements, goes to row 9, and the later hints keep their rows.
+TEST_F(WorkProblem, AThreeRowStatementStaysInSightWithTheHintsBelow) {
+    const ProblemSet next = nextProblems(2);
+    const std::string statement = " 1.)  " + next.statement[2][1];
+    const auto& solution = next.solution[1];
+    ASSERT_EQ(linesOf(statement).size(), 3u);
+    ASSERT_EQ(linesOf(solution[2]).size(), 2u);
+    for (int wrong = 0; wrong <= 2; ++wrong) {
+        SCOPED_TRACE(wrong);
+        reachTry(2, 1, wrong);
+        EXPECT_EQ(expectText(6, 1, statement), 9);
+        expectText(9, 4, solution[1]);
+        if (wrong >= 1) {
+            EXPECT_EQ(expectText(11, 1, solution[2]), 13);
+        }
+        if (wrong >= 2) {
+            EXPECT_EQ(expectText(14, 1, solution[3]), 16);
+        } else {
+            EXPECT_EQ(h.row(14), "");
+        }
+    }
+}
+
+// Four statement rows (PERCENT type 2) push every hint down; all of it fits above row 18.
+TEST_F(WorkProblem, AFourRowStatementPushesTheHintsDown) {
+    const ProblemSet next = nextProblems(8);
+    const std::string statement = " 2.)  " + next.statement[8][2];
+    const auto& solution = next.solution[2];
+    ASSERT_EQ(linesOf(statement).size(), 4u);
+    reachTry(8, 2, 2);
+    EXPECT_EQ(expectText(6, 1, statement), 10);
+    EXPECT_EQ(expectText(10, 1, solution[1]), 12);
+    EXPECT_EQ(expectText(12, 1, solution[2]), 14);
     EXPECT_EQ(expectText(14, 1, solution[3]), 18);
     EXPECT_EQ(h.row(18), t.strings.doubleRule);
 }

@@ -1,0 +1,93 @@
+#include "tutor/problems/problem_layout.hpp"
+
+#include <vector>
+
+namespace tutor {
+
+namespace {
+
+constexpr int rowWidth = 80;
+
+// The row of the cursor move that makes `text` start at `firstRow`.
+int rowFor(const std::string& text, int firstRow, int column) {
+    return column > 1 && static_cast<int>(text.size()) > 81 - column ? firstRow - 1 : firstRow;
+}
+
+// Where a screen wants the solution lines: rows (0: right after the one before) and columns.
+struct Wanted {
+    std::array<int, 3> row;
+    std::array<int, 3> column;
+};
+
+// Lays out the statement moved to (statementRow, 6) and the solution lines where wanted,
+// each pushed below the text above it; with `packed` every solution line follows the one
+// before.
+ProblemLayout layout(const std::string& statement, const std::array<std::string, 3>& solution, int statementRow,
+                     const Wanted& wanted, bool packed, int lastRow) {
+    ProblemLayout l;
+    l.statement = placeText(statement, statementRow, 6);
+    int next = l.statement.lastRow + 1;
+    for (size_t k = 0; k < 3; ++k) {
+        const int column = wanted.column[k];
+        const int row = packed || wanted.row[k] == 0 ? rowFor(solution[k], next, column) : wanted.row[k];
+        TextPlace p = placeText(solution[k], row, column);
+        if (p.firstRow < next) p = placeText(solution[k], rowFor(solution[k], next, column), column);
+        l.solution[k] = p;
+        next = p.lastRow + 1;
+    }
+    l.fits = l.statement.firstRow >= firstProblemRow && next - 1 <= lastRow;
+    return l;
+}
+
+ProblemLayout firstThatFits(const std::string& statement, const std::array<std::string, 3>& solution,
+                            int statementRow, const Wanted& wanted) {
+    const ProblemLayout tries[] = {
+        layout(statement, solution, statementRow, wanted, false, lastProblemRow - 1),
+        layout(statement, solution, statementRow, wanted, true, lastProblemRow - 1),
+        layout(statement, solution, 4, wanted, true, lastProblemRow - 1),
+        layout(statement, solution, 4, wanted, true, lastProblemRow),
+    };
+    for (const ProblemLayout& l : tries)
+        if (l.fits) return l;
+    return tries[3];
+}
+
+}  // namespace
+
+TextPlace placeText(const std::string& text, int row, int column) {
+    TextPlace p{row, column, row, row};
+    int start = column;
+    if (column > 1 && static_cast<int>(text.size()) > 81 - column) {
+        p.firstRow = row + 1;
+        start = 1;
+    }
+    int rows = 0;
+    size_t begin = 0;
+    for (;;) {
+        size_t end = text.find('\r', begin);
+        int length = static_cast<int>((end == std::string::npos ? text.size() : end) - begin);
+        int taken = (start - 1 + length + rowWidth - 1) / rowWidth;
+        rows += taken < 1 ? 1 : taken;
+        if (end == std::string::npos) break;
+        begin = end + 1;
+        start = 1;
+    }
+    p.lastRow = p.firstRow + rows - 1;
+    return p;
+}
+
+ProblemLayout workScreenLayout(const std::string& statement, const std::array<std::string, 3>& solution) {
+    return firstThatFits(statement, solution, 5, {{8, 10, 13}, {4, 4, 4}});
+}
+
+ProblemLayout studyScreenLayout(const std::string& statement, const std::array<std::string, 3>& solution) {
+    // Lines 2 and 3 follow at column 1, where the line end of the one before leaves the cursor.
+    return firstThatFits(statement, solution, 4, {{8, 0, 0}, {4, 1, 1}});
+}
+
+bool fitsOnScreens(const std::string& statement, const std::array<std::string, 3>& solution) {
+    const std::string numbered = " 5.)  " + statement;  // the widest item number of the picker
+    return workScreenLayout(numbered, solution).fits && studyScreenLayout(numbered, solution).fits;
+}
+
+}  // namespace tutor
