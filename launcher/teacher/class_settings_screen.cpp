@@ -7,6 +7,7 @@
 #include "common/values.hpp"
 #include "launcher/launcher.hpp"
 #include "launcher/teacher/teacher.hpp"
+#include "tutor/problems/number_limits.hpp"
 #include "tutor/shell/class_settings.hpp"
 
 namespace launcher::teacher {
@@ -85,7 +86,7 @@ void changeItem(common::Console& c, ClassSettings& s, int item) {
     switch (item) {
     case 1:
         askTyped(c, s, "seed", " Type the starting # SEED (the DIGITS): operands are whole numbers from 1",
-                 " to it. More than 0.");
+                 tutor::workingSeedsLine(s.start.signMode, s.start.powerOfTen).substr(0, 72));
         break;
     case 2: s.start.signMode = s.start.signMode == 1 ? 0.0f : 1.0f; break;
     case 3: s.start.powerOfTen = s.start.powerOfTen >= 1 ? -2.0f : s.start.powerOfTen + 1; break;
@@ -148,6 +149,15 @@ void editClassSettings(common::Console& c) {
             clearMessageArea(c);
             c.printAt(21, 3, " LEAVE WITHOUT SAVING THE CHANGES? - 1 FOR YES   ENTER FOR NO");
             if (common::waitReturnOrOne(c) == "1") return;
+            continue;
+        }
+        if (item == saveItem && !tutor::settingsWork(settings.start)) {
+            // The tutor would leave such a seed out: say which seeds work instead.
+            clearMessageArea(c);
+            c.printAt(20, 2, " This seed never gives every problem with this + OR - and power of ten.");
+            c.printAt(21, 1, tutor::workingSeedsLine(settings.start.signMode, settings.start.powerOfTen));
+            c.printAt(22, 2, " PRESS  ENTER  TO  CONTINUE");
+            common::waitReturnOrOne(c);
             continue;
         }
         if (item == saveItem) {

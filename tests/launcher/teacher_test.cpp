@@ -343,6 +343,20 @@ TEST(ClassSettingsScreen, BadLinesShownAndEscapeAsksBeforeChangesAreLost) {
     EXPECT_EQ(shown.h.at(5, 4, 32), "   STARTING # SEED     20       ");
 }
 
+TEST(ClassSettingsScreen, ASeedThatNeverGivesEveryProblemIsNotSaved) {
+    Desk d;
+    d.h.disk.files[tutor::classSettingsFileName] = "seed = 1000\n";
+    d.h.keys.extended(80);
+    d.h.keys.enter();  // + and -: seed 1000 no longer works
+    d.h.keys.extended(72);
+    d.h.keys.extended(72);
+    d.h.keys.enter();  // SAVE THE SETTINGS (up from item 2 wraps to 8 after 1)
+    d.run(editClassSettings);
+    EXPECT_EQ(d.h.row(20), "  This seed never gives every problem with this + OR - and power of ten.");
+    EXPECT_EQ(d.h.row(21), " With ONES and POSITIVE and NEGATIVE numbers use a seed from 2 to 700");
+    EXPECT_EQ(d.h.disk.files[tutor::classSettingsFileName], "seed = 1000\n");
+}
+
 // Keys that choose NUMBER type 2 three times and LEVER type 1 once in the type table.
 void chooseSomeTypes(common::ScriptedTerminal& keys) {
     keys.extended(77);  // right: NUMBER type 2

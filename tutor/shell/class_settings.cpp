@@ -1,10 +1,13 @@
 #include "tutor/shell/class_settings.hpp"
 
+#include <algorithm>
 #include <charconv>
+#include <utility>
 #include <cmath>
 #include <optional>
 
 #include "common/errors.hpp"
+#include "tutor/problems/number_limits.hpp"
 
 namespace tutor {
 
@@ -96,7 +99,8 @@ std::optional<long> classNumberValue(const std::string& v) {
 }
 
 // One "name = value" line into the settings; false when it is not understood.
-bool takeLine(std::string_view line, ClassSettings& s, std::array<bool, 7>& seen) {
+// lineOf[setting] is the number of the line that gave it, 0 while none has.
+bool takeLine(std::string_view line, int number, ClassSettings& s, std::array<int, 7>& lineOf) {
     const size_t eq = line.find('=');
     if (eq == std::string_view::npos) return false;
     const std::string key = upper(trimmed(line.substr(0, eq)));
@@ -107,7 +111,7 @@ bool takeLine(std::string_view line, ClassSettings& s, std::array<bool, 7>& seen
     for (size_t i = 0; i < keys.size(); ++i)
         if (key == keys[i]) which = i;
     // A setting given twice is reported: the teacher meant one of the two.
-    if (which == keys.size() || seen[which]) return false;
+    if (which == keys.size() || lineOf[which] != 0) return false;
     bool good = false;
     switch (which) {
     case 0:
@@ -132,7 +136,7 @@ bool takeLine(std::string_view line, ClassSettings& s, std::array<bool, 7>& seen
         if (auto n = classNumberValue(value)) s.classNumber = *n, good = true;
         break;
     }
-    if (good) seen[which] = true;
+    if (good) lineOf[which] = number;
     return good;
 }
 
@@ -159,7 +163,7 @@ const std::array<std::string, categoryCount + 1>& areaKeywords() {
 ClassSettingsReading parseClassSettings(std::string_view text) {
     ClassSettingsReading r;
     r.found = true;
-    std::array<bool, 7> seen{};
+    std::array<int, 7> lineOf{};
     int number = 0;
     size_t start = 0;
     // A byte-order mark left by an editor is not part of the first line.
@@ -173,8 +177,21 @@ ClassSettingsReading parseClassSettings(std::string_view text) {
         ++number;
         const std::string_view body = trimmed(line);
         if (body.empty() || body[0] == '#') continue;
-        if (!printable(body) || !takeLine(body, r.settings, seen)) r.badLines.push_back(number);
+        if (!printable(body) || !takeLine(body, number, r.settings, lineOf)) r.badLines.push_back(number);
     }
+    // Starting numbers the tutor's prompts would refuse together (a seed that never gives
+    // every problem with that sign and power of ten): the seed line is left out first, then
+    // the power of ten's, then the sign's, until what is left works.
+    const NumberSettings defaults;
+    const std::array<std::pair<size_t, float NumberSettings::*>, 3> order = {
+        {{0, &NumberSettings::numberSeed}, {2, &NumberSettings::powerOfTen}, {1, &NumberSettings::signMode}}};
+    for (const auto& [setting, field] : order) {
+        if (settingsWork(r.settings.start)) break;
+        if (lineOf[setting] == 0) continue;
+        r.settings.start.*field = defaults.*field;
+        r.badLines.push_back(lineOf[setting]);
+    }
+    std::sort(r.badLines.begin(), r.badLines.end());
     return r;
 }
 

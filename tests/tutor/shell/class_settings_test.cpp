@@ -54,6 +54,30 @@ TEST(ClassSettingsFile, ValuesRefused) {
     }
 }
 
+// Starting numbers the prompts would refuse together: the seed line goes first, then the
+// power of ten's, then the sign's, until what is left gives every problem.
+TEST(ClassSettingsFile, SeedsThatNeverGiveEveryProblemAreLeftOut) {
+    struct Case {
+        const char* text;
+        std::vector<int> bad;
+        NumberSettings start;
+    };
+    const std::vector<Case> cases = {
+        {"seed = 5000\n", {1}, {10, 0, 0}},
+        {"sign = both\nseed = 1000\n", {2}, {10, 1, 0}},
+        {"seed = 150\npower = hundredths\n", {}, {150, 0, -2}},
+        {"power = hundredths\n", {1}, {10, 0, 0}},
+        {"seed = 5\npower = hundredths\n", {1, 2}, {10, 0, 0}},
+        {"seed = 120\nsign = both\npower = hundredths\n", {1, 3}, {10, 1, 0}},
+        {"seed = 1\nsign = both\n", {1}, {10, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        const ClassSettingsReading r = parseClassSettings(c.text);
+        EXPECT_EQ(r.badLines, c.bad) << c.text;
+        EXPECT_EQ(r.settings.start, c.start) << c.text;
+    }
+}
+
 TEST(ClassSettingsFile, WrittenTextReadsBackTheSameAndNeedsNoCorrection) {
     ClassSettings s;
     s.start = {456.5f, 1, -2};
