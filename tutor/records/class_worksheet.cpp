@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "common/errors.hpp"
-
 #include "tutor/problems/generators.hpp"
 #include "tutor/records/worksheet.hpp"
 #include "tutor/state.hpp"
@@ -11,9 +9,6 @@
 namespace tutor {
 
 namespace {
-
-// Generations of one round tried before a division by zero is taken as the settings' own.
-constexpr int maxRedraws = 1000;
 
 const std::string blankNameLine = " Name: ______________________________     Class: __________";
 
@@ -55,7 +50,7 @@ int TypeSelection::areasUsed() const {
 std::string versionLetter(int version) { return std::string(1, static_cast<char>('A' + version - 1)); }
 
 std::vector<WorksheetProblem> generateSelectedProblems(const NumberSettings& settings, common::RandomSource& random,
-                                                       const TypeSelection& selection, OnDivisionByZero onZero) {
+                                                       const TypeSelection& selection) {
     std::vector<WorksheetProblem> problems;
     Operands operands;
     ProblemSet set;
@@ -66,16 +61,7 @@ std::vector<WorksheetProblem> generateSelectedProblems(const NumberSettings& set
         // [type][round]: each round is one generation of the area.
         std::vector<std::vector<WorksheetProblem>> byType(static_cast<size_t>(types) + 1);
         for (int r = 0; r < rounds; ++r) {
-            for (int attempt = 1;; ++attempt) {
-                try {
-                    generateProblemSet(k, settings, random, operands, set);
-                    break;
-                } catch (const common::ProgramError& e) {
-                    if (onZero == OnDivisionByZero::Fail || e.number() != common::err::divisionByZero ||
-                        attempt == maxRedraws)
-                        throw;
-                }
-            }
+            generateProblemSet(k, settings, random, operands, set);
             for (int type = 1; type <= types; ++type) {
                 if (counts[static_cast<size_t>(type)] <= r) continue;
                 WorksheetProblem p;
@@ -111,7 +97,7 @@ std::vector<WorksheetVersion> makeWorksheetVersions(const ClassSettings& setting
         heading.nameLine = blankNameLine;
         heading.version = versionLetter(v);
         heading.date = date;
-        const auto problems = generateSelectedProblems(settings.start, random, selection, OnDivisionByZero::Redraw);
+        const auto problems = generateSelectedProblems(settings.start, random, selection);
         out.push_back({heading.version, layOut(settings, selection, problems, heading)});
     }
     return out;
@@ -124,7 +110,7 @@ WorksheetVersion makeStudentWorksheet(const ClassSettings& settings, const TypeS
     WorksheetHeading heading;
     heading.fullName = studentName;
     heading.date = date;
-    const auto problems = generateSelectedProblems(settings.start, random, selection, OnDivisionByZero::Redraw);
+    const auto problems = generateSelectedProblems(settings.start, random, selection);
     return {studentName, layOut(settings, selection, problems, heading)};
 }
 

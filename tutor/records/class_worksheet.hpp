@@ -24,17 +24,10 @@ struct TypeSelection {
     int areasUsed() const;
 };
 
-// What a generation that divides by zero (error 11) does to a worksheet.
-enum class OnDivisionByZero {
-    Fail,    // the worksheet fails with it, as the tutor's own worksheet does
-    Redraw,  // the generation is made again from the next operands, as a student would
-};
-
 // The chosen problems, numbered from 1: area by area and type by type; the problems of one
 // area come from as many successive generations as its largest count.
 std::vector<WorksheetProblem> generateSelectedProblems(const NumberSettings& settings, common::RandomSource& random,
-                                                       const TypeSelection& selection,
-                                                       OnDivisionByZero onZero = OnDivisionByZero::Fail);
+                                                       const TypeSelection& selection);
 
 struct WorksheetVersion {
     std::string label;  // "A", "B" ... or the student's name
@@ -46,8 +39,6 @@ struct WorksheetVersion {
 // same value every run), and another class number gives other versions.
 std::uint32_t versionsRandomState(long classNumber);
 
-// Class worksheets redraw a generation that divides by zero: they start from a fixed
-// state, so failing would fail the same way every time.
 // `versions` lettered versions under the class's starting numbers, one after another from
 // versionsRandomState, each with other problems.
 std::vector<WorksheetVersion> makeWorksheetVersions(const ClassSettings& settings, const TypeSelection& selection,
