@@ -5,6 +5,7 @@
 #include "common/console/console.hpp"
 #include "common/console/headless.hpp"
 #include "tests/tutor/records/records_fixture.hpp"
+#include "tutor/shell/shell.hpp"
 
 namespace tutor::testing {
 namespace {
@@ -179,6 +180,17 @@ TEST_F(ScoreReport, PrinterFailureStopsTheReport) {
     keys.enter();
     // The failure goes on to the error trap; the report does not keep it.
     EXPECT_EQ(run(printScoreReport), 27);
+}
+
+TEST_F(ScoreReport, AReportCutShortByAFailurePrintsNothing) {
+    // Examples that can never be generated (error 5) stop the report part-way.
+    t.settings.numberSeed = 1;
+    keys.key("1");
+    EXPECT_EQ(run(printScoreReport), common::err::illegalFunctionCall);
+    keys.enter();
+    errorTrap(t, common::err::illegalFunctionCall);
+    console.endPrintJob();
+    EXPECT_TRUE(paper.jobs.empty());
 }
 
 }  // namespace
