@@ -12,6 +12,7 @@ inline constexpr int illegalFunctionCall = 5;
 inline constexpr int overflow = 6;
 inline constexpr int outOfMemory = 7;
 inline constexpr int divisionByZero = 11;
+inline constexpr int typeMismatch = 13;  // a score file that is not what the tutor writes
 inline constexpr int outOfStringSpace = 14;
 inline constexpr int printerTimeout = 24;
 inline constexpr int printerFault = 25;

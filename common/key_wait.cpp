@@ -4,7 +4,7 @@ namespace common {
 
 std::string waitReturnOrOne(Console& console) {
     std::string key;
-    while (key != keyReturn && key != "1") key = console.waitKey();
+    while (key != keys::returnKey && key != "1") key = console.waitKey();
     return key;
 }
 

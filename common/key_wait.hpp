@@ -4,10 +4,9 @@
 #include <string>
 
 #include "common/console/console.hpp"
+#include "common/keys.hpp"
 
 namespace common {
-
-inline const std::string keyReturn = "\r";
 
 // Reads and drops every other key; returns "\r" or "1". Shows nothing.
 std::string waitReturnOrOne(Console& console);

@@ -1,6 +1,7 @@
-// Key texts as every terminal device delivers them. An ordinary key is one character; an
-// extended key is character 0 followed by its PC scan code. Besides the keys the programs
-// test, the devices deliver the control keys below, which the console turns into events.
+// Key texts as every terminal device delivers them, and the codes the programs test them by.
+// An ordinary key is one character; an extended key is character 0 followed by its PC scan
+// code. Besides the keys the programs test, the devices deliver the control keys below,
+// which the console turns into events.
 #pragma once
 
 #include <string>
@@ -38,6 +39,15 @@ inline constexpr int scanHangUp = 255;
 inline std::string extended(int scanCode) {
     return std::string(1, '\0') + static_cast<char>(scanCode);
 }
+
+inline bool isExtended(const std::string& key) { return key.size() == 2 && key[0] == '\0'; }
+
+// Ordinary keys by their character code.
+inline constexpr int codeBackspace = 8;
+inline constexpr int codeReturn = 13;
+inline constexpr int codeEscape = 27;
+
+inline const std::string returnKey(1, static_cast<char>(codeReturn));
 
 // Control keys, as ordinary keys.
 inline constexpr char ctrlC = '\x03';          // asks to quit

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/devices/key_decoder.hpp"
+#include "common/keys.hpp"
 
 namespace {
 
@@ -26,8 +27,8 @@ void check(const common::KeyDecoder& d, std::string_view bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     static const common::KeyDecoder utf8 = [] {
         common::KeyDecoder d = common::KeyDecoder::utf8();
-        d.add("\x1b[11~", std::string(1, '\0') + '\x3b');
-        d.add("\x1bOP", std::string(1, '\0') + '\x3b');
+        d.add("\x1b[11~", common::keys::extended(common::keys::scanF1));
+        d.add("\x1bOP", common::keys::extended(common::keys::scanF1));
         return d;
     }();
     static const common::KeyDecoder latin1 = [] {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "common/keys.hpp"
 #include "common/menu/menu.hpp"
 #include "launcher/doc_lines.hpp"
 #include "common/version.hpp"
@@ -13,8 +14,6 @@ namespace {
 
 constexpr int windowRows = 18;  // rows 3 to 20
 constexpr char frameChar = '\xB2';
-
-constexpr int keyHome = 71, keyPageUp = 73, keyEnd = 79, keyPageDown = 81;
 
 // The product title centred in columns 11 to 37, the version in columns 46 to 56.
 std::string bannerLine() {
@@ -57,13 +56,13 @@ void pageLines(common::Console& console, const std::vector<std::string>& lines,
         }
         const int code = common::menuKeyCode(console.waitKey());
         switch (code) {
-        case common::keyCodeEscape: return;
-        case keyHome: top = 1; break;
-        case keyEnd: top = lastTop; break;
-        case keyPageUp: top = std::max(1, top - windowRows); break;
-        case keyPageDown: top = std::min(lastTop, top + windowRows); break;
-        case common::keyCodeUp: top = std::max(1, top - 1); break;
-        case common::keyCodeDown: top = std::min(lastTop, top + 1); break;
+        case common::keys::codeEscape: return;
+        case common::keys::scanHome: top = 1; break;
+        case common::keys::scanEnd: top = lastTop; break;
+        case common::keys::scanPageUp: top = std::max(1, top - windowRows); break;
+        case common::keys::scanPageDown: top = std::min(lastTop, top + windowRows); break;
+        case common::keys::scanUp: top = std::max(1, top - 1); break;
+        case common::keys::scanDown: top = std::min(lastTop, top + 1); break;
         default:
             // The same window is drawn again unless the caller's key changed the text.
             if (!onKey) break;

@@ -122,7 +122,7 @@ void menuPass(Launcher& l) {
     for (;;) {
         const int code = common::menuKeyCode(c.waitKey());
         switch (code) {
-        case common::keyCodeReturn:
+        case common::keys::codeReturn:
             // A moved bar leaves reverse selected; every entry starts from normal colours,
             // so the viewer's screen is cleared to black whichever way the bar went.
             c.normal();
@@ -134,11 +134,11 @@ void menuPass(Launcher& l) {
             default: quitConfirmation(c); break;
             }
             return;
-        case common::keyCodeUp:
-        case common::keyCodeDown:
-            common::moveBar(c, layout, menu, menuItem, barRow, code == common::keyCodeUp);
+        case common::keys::scanUp:
+        case common::keys::scanDown:
+            common::moveBar(c, layout, menu, menuItem, barRow, code == common::keys::scanUp);
             break;
-        case common::keyCodeEscape:
+        case common::keys::codeEscape:
             quitConfirmation(c);
             return;
         default:
@@ -159,7 +159,7 @@ void runLauncher(Console& console, TutorStarter startTutor) {
         try {
             if (quitAsked) {
                 quitAsked = false;
-                console.setViewport(1, 24);
+                console.resetViewport();
                 console.abandonPrintJob();
                 quitConfirmation(console);
                 continue;

@@ -12,10 +12,7 @@ namespace common {
 
 namespace {
 
-constexpr size_t maxLineLength = 255;
 constexpr size_t longestChannelFile = 64u << 20;  // a larger file to read is out of memory
-constexpr std::uint8_t keyBackspace = 8;
-constexpr std::uint8_t keyReturn = 13;
 
 class ScreenDestination : public Destination {
 public:
@@ -226,8 +223,8 @@ std::string Console::inputLine(std::string_view prompt) {
             std::string k = waitKey();
             if (k.size() != 1) continue;  // extended keys do nothing here
             auto c = static_cast<std::uint8_t>(k[0]);
-            if (c == keyReturn) break;
-            if (c == keyBackspace) {
+            if (c == keys::codeReturn) break;
+            if (c == keys::codeBackspace) {
                 if (line.empty()) continue;
                 line.pop_back();
                 auto [r, col] = cells.back();

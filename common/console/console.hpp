@@ -3,20 +3,23 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/console/devices.hpp"
+#include "common/console/layout.hpp"
 #include "common/console/print_rules.hpp"
 #include "common/console/screen.hpp"
 
 namespace common {
 
-// Lines on a printed page. The spooler is asked for a page that holds a little more, on
-// A4 and on Letter, so that the form feed after a full page never makes a blank sheet.
-inline constexpr int printerPageLines = 66;
+using layout::printerPageLines;
+
+// The longest line the line input takes and the longest item read from a file.
+inline constexpr size_t maxLineLength = 255;
 
 // Thrown by endProgram; the program's main returns when it arrives.
 struct ProgramEnd {};
@@ -47,6 +50,8 @@ public:
     void moveCursor(int row, int column) { screen_.moveCursor(row, column); }
     void clearScreen() { screen_.clearScreen(); }
     void setViewport(int top, int bottom) { screen_.setViewport(top, bottom); }
+    // Back to the programs' usual viewport, rows 1 to 24.
+    void resetViewport() { setViewport(layout::viewportTop, layout::viewportBottom); }
     void clearViewport() { screen_.clearViewport(); }
 
     // Destinations of the print operations.

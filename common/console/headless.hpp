@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/console/devices.hpp"
+#include "common/keys.hpp"
 
 namespace common {
 
@@ -25,7 +26,7 @@ public:
     // Queues key texts: each character of `text` as one ordinary key.
     void type(std::string_view text);
     void key(std::string keyText) { keys_.push_back(std::move(keyText)); }
-    void extended(int scanCode) { keys_.push_back(std::string(1, '\0') + static_cast<char>(scanCode)); }
+    void extended(int scanCode) { keys_.push_back(keys::extended(scanCode)); }
     void enter() { key("\r"); }
     // Keys typed while the program waits on a device: dropTypedKeys() takes them away.
     void typeDuringWait(std::string_view text);

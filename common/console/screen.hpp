@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/console/layout.hpp"
+
 namespace common {
 
 struct Cell {
@@ -59,7 +61,7 @@ private:
     std::array<std::array<Cell, columns>, rows> cells_{};
     int row_ = 1, column_ = 1;
     std::uint8_t fg_ = 7, bg_ = 0, border_ = 0;
-    int top_ = 1, bottom_ = 24;
+    int top_ = layout::viewportTop, bottom_ = layout::viewportBottom;
     std::uint64_t version_ = 0;
 };
 

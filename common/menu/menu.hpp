@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/console/console.hpp"
+#include "common/keys.hpp"
 
 namespace common {
 
@@ -28,12 +29,10 @@ struct MenuView {
     std::string label(int i) const;
 };
 
-inline constexpr int keyCodeReturn = 13;
-inline constexpr int keyCodeEscape = 27;
-inline constexpr int keyCodeUp = 72;
-inline constexpr int keyCodeDown = 80;
-
-// The code of the last character of a key text (0 for the empty text).
+// The code of the last character of a key text (0 for the empty text): an ordinary key's
+// character code (keys::codeReturn, keys::codeEscape) or an extended key's scan code. H and P
+// have the codes of the Up and Down scan codes (keys::scanUp, keys::scanDown), so they move
+// the bar as the arrows do.
 int menuKeyCode(const std::string& keyText);
 
 // Draws the box from the cursor (the screen has just been cleared), the items and the title box.

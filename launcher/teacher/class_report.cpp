@@ -52,7 +52,7 @@ std::string padLeft(const std::string& text, size_t width) {
 std::string reasonOf(const std::exception& e) {
     const auto* p = dynamic_cast<const common::ProgramError*>(&e);
     if (p && !p->detail().empty()) {
-        if (p->number() == 13 || p->number() == common::err::inputPastEnd) return p->detail();
+        if (p->number() == common::err::typeMismatch || p->number() == common::err::inputPastEnd) return p->detail();
         if (p->number() == common::err::pathFileAccessError) return "not a file that can be read (error 75)";
     }
     return "cannot be read (error " + std::to_string(common::errorNumberOf(e)) + ")";

@@ -138,13 +138,13 @@ void editClassSettings(common::Console& c) {
         common::drawHighlight(c, layout, menu, item, barRow);
         drawNotes(c, badLines);
         int code = 0;
-        while (code != common::keyCodeReturn && code != common::keyCodeEscape) {
+        while (code != common::keys::codeReturn && code != common::keys::codeEscape) {
             code = common::menuKeyCode(c.waitKey());
-            if (code == common::keyCodeUp || code == common::keyCodeDown)
-                common::moveBar(c, layout, menu, item, barRow, code == common::keyCodeUp);
+            if (code == common::keys::scanUp || code == common::keys::scanDown)
+                common::moveBar(c, layout, menu, item, barRow, code == common::keys::scanUp);
         }
         c.normal();
-        if (code == common::keyCodeEscape) {
+        if (code == common::keys::codeEscape) {
             if (!unsaved || settings == saved) return;
             clearMessageArea(c);
             c.printAt(21, 3, " LEAVE WITHOUT SAVING THE CHANGES? - 1 FOR YES   ENTER FOR NO");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/key_wait.hpp"
+#include "common/keys.hpp"
 #include "common/values.hpp"
 #include "launcher/launcher.hpp"
 #include "launcher/teacher/class_report.hpp"
@@ -23,7 +24,6 @@ using tutor::generatedTypeCount;
 constexpr int firstAreaRow = 5;
 constexpr int firstCountColumn = 17;
 constexpr int countColumnStep = 10;
-constexpr int keyLeft = 75, keyRight = 77;
 
 int countColumn(int type) { return firstCountColumn + (type - 1) * countColumnStep; }
 
@@ -98,21 +98,21 @@ bool chooseTypes(common::Console& c, tutor::TypeSelection& s) {
             if (cell < classWorksheetMaxPerType) ++cell;
         } else if (key == "-") {
             if (cell > 0) --cell;
-        } else if (code == common::keyCodeEscape) {
+        } else if (code == common::keys::codeEscape) {
             return false;
-        } else if (code == common::keyCodeReturn) {
+        } else if (code == common::keys::codeReturn) {
             if (s.total() > 0) return true;
             clearMessageArea(c);
             c.printAt(20, 2, " Choose at least one problem: move to a type and press a number.");
             c.printAt(22, 2, " PRESS ENTER when done   -   ESC to leave");
             continue;
-        } else if (key.size() == 2 && key[0] == '\0' && (code == common::keyCodeUp || code == common::keyCodeDown)) {
-            if (code == common::keyCodeUp) newArea = area == 1 ? categoryCount : area - 1;
+        } else if (common::keys::isExtended(key) && (code == common::keys::scanUp || code == common::keys::scanDown)) {
+            if (code == common::keys::scanUp) newArea = area == 1 ? categoryCount : area - 1;
             else newArea = area == categoryCount ? 1 : area + 1;
             newType = std::min(type, generatedTypeCount[static_cast<size_t>(newArea)]);
-        } else if (key.size() == 2 && key[0] == '\0' && (code == keyLeft || code == keyRight)) {
+        } else if (common::keys::isExtended(key) && (code == common::keys::scanLeft || code == common::keys::scanRight)) {
             const int types = generatedTypeCount[static_cast<size_t>(area)];
-            if (code == keyLeft) newType = type == 1 ? types : type - 1;
+            if (code == common::keys::scanLeft) newType = type == 1 ? types : type - 1;
             else newType = type == types ? 1 : type + 1;
         } else {
             continue;

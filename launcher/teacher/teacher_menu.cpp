@@ -47,13 +47,13 @@ void teacherMenu(common::Console& c) {
         drawFolderNotice(c);
         for (;;) {
             const int code = common::menuKeyCode(c.waitKey());
-            if (code == common::keyCodeEscape) {
+            if (code == common::keys::codeEscape) {
                 c.normal();
                 return;
             }
-            if (code == common::keyCodeUp || code == common::keyCodeDown) {
-                common::moveBar(c, layout, menu, item, barRow, code == common::keyCodeUp);
-            } else if (code == common::keyCodeReturn) {
+            if (code == common::keys::scanUp || code == common::keys::scanDown) {
+                common::moveBar(c, layout, menu, item, barRow, code == common::keys::scanUp);
+            } else if (code == common::keys::codeReturn) {
                 c.normal();
                 actions[static_cast<size_t>(item - 1)](c);
                 break;

@@ -4,6 +4,7 @@
 
 #include "common/errors.hpp"
 #include "support/console_fixture.hpp"
+#include "common/keys.hpp"
 
 using namespace common;
 
@@ -57,7 +58,7 @@ TEST(InputLine, EchoBackspaceAndLimit) {
     h.console.moveCursor(20, 3);
     h.keys.type("abx");
     h.keys.key("\b");
-    h.keys.extended(75);  // Left: no effect
+    h.keys.extended(common::keys::scanLeft);  // Left: no effect
     h.keys.type("c");
     h.keys.enter();
     EXPECT_EQ(h.console.inputLine(""), "abc");

@@ -5,6 +5,7 @@
 #include "common/key_wait.hpp"
 #include "common/version.hpp"
 #include "support/console_fixture.hpp"
+#include "common/keys.hpp"
 
 using namespace common;
 
@@ -65,17 +66,17 @@ TEST(Menu, BarWrapsAroundInMenusOfFiveAndTen) {
 }
 
 TEST(Menu, KeyCodeIsTheLastCharacter) {
-    EXPECT_EQ(menuKeyCode(std::string("\0H", 2)), keyCodeUp);
-    EXPECT_EQ(menuKeyCode("H"), keyCodeUp);
-    EXPECT_EQ(menuKeyCode("P"), keyCodeDown);
-    EXPECT_EQ(menuKeyCode("\r"), keyCodeReturn);
+    EXPECT_EQ(menuKeyCode(std::string("\0H", 2)), keys::scanUp);
+    EXPECT_EQ(menuKeyCode("H"), keys::scanUp);
+    EXPECT_EQ(menuKeyCode("P"), keys::scanDown);
+    EXPECT_EQ(menuKeyCode("\r"), keys::codeReturn);
     EXPECT_EQ(menuKeyCode(""), 0);
 }
 
 TEST(KeyWait, OnlyReturnOrOneEndsIt) {
     HeadlessConsole h;
     h.keys.escape();
-    h.keys.extended(72);
+    h.keys.extended(common::keys::scanUp);
     h.keys.type("a2H");
     h.keys.type("1");
     EXPECT_EQ(waitReturnOrOne(h.console), "1");

@@ -5,6 +5,7 @@
 #include "common/version.hpp"
 #include "launcher/launcher.hpp"
 #include "support/console_fixture.hpp"
+#include "common/keys.hpp"
 
 using namespace launcher;
 
@@ -70,8 +71,8 @@ TEST(DocumentationReader, FrameBannerAndHelpLine) {
 }
 
 TEST(DocumentationReader, WindowMovesByTheKeysTable) {
-    const std::string home = ext(71), end = ext(79), pgUp = ext(73), pgDn = ext(81), up = ext(72),
-                      down = ext(80);
+    const std::string home = ext(common::keys::scanHome), end = ext(common::keys::scanEnd), pgUp = ext(common::keys::scanPageUp), pgDn = ext(common::keys::scanPageDown), up = ext(common::keys::scanUp),
+                      down = ext(common::keys::scanDown);
     auto times = [](int n, const std::string& k) { return std::vector<std::string>(static_cast<size_t>(n), k); };
     auto join = [](std::vector<std::string> a, const std::vector<std::string>& b) {
         a.insert(a.end(), b.begin(), b.end());
@@ -100,7 +101,7 @@ TEST(DocumentationReader, WindowMovesByTheKeysTable) {
         {"G O I Q H P", {"O", "H", "H", "I", "Q", "P", "G", "Q"}, 19},
         {"O then G", {"O", "G"}, 1},
         {"I from the bottom", {"O", "I"}, 229},
-        {"other keys redraw only", {down, down, "g", "o", "x", "1", "\r", ext(75), ext(77)}, 3},
+        {"other keys redraw only", {down, down, "g", "o", "x", "1", "\r", ext(common::keys::scanLeft), ext(common::keys::scanRight)}, 3},
     };
     for (const auto& c : cases) {
         Reader r;
@@ -131,7 +132,7 @@ TEST(DocumentationReader, TextsOfAWindowOrLessStayAtTheirFirstLine) {
 
 TEST(DocumentationReader, EscReturnsAndEveryCallStartsAtLineOne) {
     Reader r;
-    r.h.keys.key(ext(81));
+    r.h.keys.key(ext(common::keys::scanPageDown));
     r.h.keys.escape();
     showDocumentation(r.h.console, r.lines);  // returns on ESC
     EXPECT_EQ(r.top(), 19);
@@ -155,7 +156,7 @@ TEST(DocumentationReader, EscBringsBackTheMenuWithEntryOneHighlighted) {
     HeadlessConsole h;
     h.keys.type("PPHH");  // around to entry 1 again through entries 3 and 2
     h.keys.enter();
-    h.keys.key(ext(81));
+    h.keys.key(ext(common::keys::scanPageDown));
     h.keys.escape();
     EXPECT_THROW(runLauncher(h.console, [] {}), common::KeysExhausted);
     EXPECT_EQ(h.at(5, 4, 32), "      READ   DOCUMENTATION      ");

@@ -5,6 +5,7 @@
 #include "common/errors.hpp"
 #include "launcher/doc_lines.hpp"
 #include "support/console_fixture.hpp"
+#include "common/keys.hpp"
 
 using namespace launcher;
 
@@ -127,7 +128,7 @@ TEST(LauncherMenu, QuitConfirmationStandsInNormalColoursOverTheNotice) {
         LauncherFixture f;
         if (viaEntry) {
             f.h.keys.type("HH");
-            f.h.keys.extended(80);
+            f.h.keys.extended(common::keys::scanDown);
             f.h.keys.enter();
         } else {
             f.h.keys.type("P");
@@ -159,9 +160,9 @@ TEST(LauncherMenu, QuitConfirmationAnswers) {
         LauncherFixture f;
         if (c.viaEntry) {
             f.h.keys.type("P");  // entry 2
-            f.h.keys.extended(80);
-            f.h.keys.extended(80);
-            f.h.keys.extended(80);
+            f.h.keys.extended(common::keys::scanDown);
+            f.h.keys.extended(common::keys::scanDown);
+            f.h.keys.extended(common::keys::scanDown);
             f.h.keys.enter();
         } else {
             f.h.keys.escape();

@@ -12,6 +12,7 @@
 #include "launcher/teacher/teacher.hpp"
 #include "support/console_fixture.hpp"
 #include "tutor/shell/class_settings.hpp"
+#include "common/keys.hpp"
 
 using namespace launcher::teacher;
 
@@ -67,7 +68,7 @@ TEST(ClassReport, GoodFilesReadBadOnesSkippedWithTheirReason) {
 
 TEST(ClassReport, ScreenRowsBarsAndSortByPercent) {
     Desk d;
-    d.h.keys.extended(81);  // Page Down: the rest of the areas and the skipped files
+    d.h.keys.extended(common::keys::scanPageDown);  // Page Down: the rest of the areas and the skipped files
     d.h.keys.key("S");      // sorted by percent, shown from the top again
     d.run(showClassReport);
     EXPECT_EQ(d.h.row(1), " CLASS REPORT  -  3 students  -  sorted by percent right");
@@ -89,7 +90,7 @@ TEST(ClassReport, ScreenRowsBarsAndSortByPercent) {
 
 TEST(ClassReport, SortedByNameFirstAndThePagingOfTheReader) {
     Desk d;
-    d.h.keys.extended(81);  // Page Down
+    d.h.keys.extended(common::keys::scanPageDown);  // Page Down
     d.run(showClassReport);
     // 3 + 3 students + blank + 2 + 10 areas + blank + 2 + 2 skipped = 24 lines: Page Down
     // shows the last 18, lines 7 to 24.
@@ -292,7 +293,7 @@ TEST(CommandLine, WorksheetsAndTheSettingsCheck) {
 TEST(ClassSettingsScreen, ChangedItemByItemAndSavedForTheTutor) {
     Desk d;
     auto down = [&](int n) {
-        for (int i = 0; i < n; ++i) d.h.keys.extended(80);
+        for (int i = 0; i < n; ++i) d.h.keys.extended(common::keys::scanDown);
     };
     d.h.keys.enter();         // 1 seed
     d.h.keys.line("-4");      // refused, asked again
@@ -331,7 +332,7 @@ TEST(ClassSettingsScreen, ChangedItemByItemAndSavedForTheTutor) {
 TEST(ClassSettingsScreen, BadLinesShownAndEscapeAsksBeforeChangesAreLost) {
     Desk d;
     d.h.disk.files[tutor::classSettingsFileName] = "seed = 20\nseed = 30\nfoo\n";
-    d.h.keys.extended(80);
+    d.h.keys.extended(common::keys::scanDown);
     d.h.keys.enter();  // the sign changed
     d.h.keys.escape();
     d.run(editClassSettings);
@@ -359,10 +360,10 @@ TEST(ClassSettingsScreen, ASeedThatNeverGivesEveryProblemIsNotSaved) {
 
 // Keys that choose NUMBER type 2 three times and LEVER type 1 once in the type table.
 void chooseSomeTypes(common::ScriptedTerminal& keys) {
-    keys.extended(77);  // right: NUMBER type 2
+    keys.extended(common::keys::scanRight);  // right: NUMBER type 2
     keys.type("3");
-    keys.extended(72);  // up: LEVER (wraps), type 2
-    keys.extended(75);  // left: type 1
+    keys.extended(common::keys::scanUp);  // up: LEVER (wraps), type 2
+    keys.extended(common::keys::scanLeft);  // left: type 1
     keys.type("+");
     keys.enter();
 }
@@ -446,9 +447,9 @@ TEST(ClassWorksheetScreen, AStudentsOwnWorksheetUnderTheClassSettings) {
 
 TEST(TeacherMenu, TheEntryAndItsItems) {
     Desk d;
-    d.h.keys.extended(80);
-    d.h.keys.extended(80);
-    d.h.keys.extended(80);
+    d.h.keys.extended(common::keys::scanDown);
+    d.h.keys.extended(common::keys::scanDown);
+    d.h.keys.extended(common::keys::scanDown);
     d.h.keys.enter();  // TEACHER, entry 4 of the launcher
     d.h.keys.enter();  // CLASS REPORT - SCREEN
     launcher::Launcher l(d.h.console, [] {});
@@ -456,7 +457,7 @@ TEST(TeacherMenu, TheEntryAndItsItems) {
     EXPECT_EQ(d.h.row(1), " CLASS REPORT  -  3 students  -  sorted by name");
 
     Desk m;
-    m.h.keys.extended(72);  // up: CLASS SETTINGS
+    m.h.keys.extended(common::keys::scanUp);  // up: CLASS SETTINGS
     m.run(teacherMenu);
     EXPECT_EQ(m.h.at(3, 4, 14), "  TEACHER MENU");
     EXPECT_EQ(m.h.at(9, 4, 20), "   CLASS SETTINGS   ");

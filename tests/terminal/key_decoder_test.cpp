@@ -31,9 +31,9 @@ struct Case {
 };
 
 const std::string esc = "\x1b";
-const std::string up = extended(72), down = extended(80), left = extended(75), right = extended(77);
-const std::string home = extended(71), end = extended(79), pgUp = extended(73), pgDn = extended(81);
-const std::string ins = extended(82), del = extended(83);
+const std::string up = extended(common::keys::scanUp), down = extended(common::keys::scanDown), left = extended(common::keys::scanLeft), right = extended(common::keys::scanRight);
+const std::string home = extended(common::keys::scanHome), end = extended(common::keys::scanEnd), pgUp = extended(common::keys::scanPageUp), pgDn = extended(common::keys::scanPageDown);
+const std::string ins = extended(common::keys::scanInsert), del = extended(common::keys::scanDelete);
 std::string f(int n) { return extended(n <= 10 ? 58 + n : 122 + n); }
 
 const std::vector<Case> encodings = {
@@ -57,16 +57,16 @@ const std::vector<Case> encodings = {
     {"xterm F11", "\x1b[23~", {f(11)}},
     {"xterm F12", "\x1b[24~", {f(12)}},
     {"xterm shift up", "\x1b[1;2A", {up}},
-    {"xterm ctrl left", "\x1b[1;5D", {extended(115)}},
-    {"xterm ctrl right", "\x1b[1;5C", {extended(116)}},
-    {"xterm ctrl home", "\x1b[1;5H", {extended(119)}},
-    {"xterm ctrl end", "\x1b[1;5F", {extended(117)}},
-    {"xterm ctrl pgup", "\x1b[5;5~", {extended(132)}},
-    {"xterm ctrl pgdn", "\x1b[6;5~", {extended(118)}},
+    {"xterm ctrl left", "\x1b[1;5D", {extended(common::keys::scanCtrlLeft)}},
+    {"xterm ctrl right", "\x1b[1;5C", {extended(common::keys::scanCtrlRight)}},
+    {"xterm ctrl home", "\x1b[1;5H", {extended(common::keys::scanCtrlHome)}},
+    {"xterm ctrl end", "\x1b[1;5F", {extended(common::keys::scanCtrlEnd)}},
+    {"xterm ctrl pgup", "\x1b[5;5~", {extended(common::keys::scanCtrlPageUp)}},
+    {"xterm ctrl pgdn", "\x1b[6;5~", {extended(common::keys::scanCtrlPageDown)}},
     {"xterm shift F3", "\x1b[1;2R", {f(3)}},
     {"xterm alt up", "\x1b[1;3A", {up}},
-    {"xterm back tab", "\x1b[Z", {extended(15)}},
-    {"xterm keypad 5", "\x1b[E", {extended(76)}},
+    {"xterm back tab", "\x1b[Z", {extended(common::keys::scanBackTab)}},
+    {"xterm keypad 5", "\x1b[E", {extended(common::keys::scanCentre)}},
     // VT220 and PuTTY
     {"vt220 home", "\x1b[1~", {home}},
     {"vt220 insert", "\x1b[2~", {ins}},
@@ -85,10 +85,10 @@ const std::vector<Case> encodings = {
     {"rxvt home", "\x1b[7~", {home}},
     {"rxvt end", "\x1b[8~", {end}},
     {"rxvt shift up", "\x1b[a", {up}},
-    {"rxvt ctrl left", "\x1bOd", {extended(115)}},
+    {"rxvt ctrl left", "\x1bOd", {extended(common::keys::scanCtrlLeft)}},
     {"rxvt shift pgup", "\x1b[5$", {pgUp}},
-    {"rxvt ctrl pgdn", "\x1b[6^", {extended(118)}},
-    {"rxvt ctrl home", "\x1b[7^", {extended(119)}},
+    {"rxvt ctrl pgdn", "\x1b[6^", {extended(common::keys::scanCtrlPageDown)}},
+    {"rxvt ctrl home", "\x1b[7^", {extended(common::keys::scanCtrlHome)}},
     {"rxvt alt up", "\x1b\x1b[A", {}},
     // Linux console
     {"linux F1", "\x1b[[A", {f(1)}},
@@ -111,8 +111,8 @@ const std::vector<Case> encodings = {
     // Alt with a key: never ESC
     {"alt x", "\x1bx", {extended(45)}},
     {"alt Q", "\x1bQ", {extended(16)}},
-    {"alt 1", "\x1b" "1", {extended(120)}},
-    {"alt 0", "\x1b" "0", {extended(129)}},
+    {"alt 1", "\x1b" "1", {extended(common::keys::scanAltDigit1)}},
+    {"alt 0", "\x1b" "0", {extended(common::keys::scanAltDigit1 + 9)}},
     {"alt O alone", "\x1bO", {extended(24)}},
     {"alt P alone", "\x1bP", {extended(25)}},
     {"alt bracket", "\x1b[", {}},
@@ -198,10 +198,10 @@ TEST(KeyDecoder, EightBitSetReadsLettersAndItsControlCodes) {
 
 TEST(KeyDecoder, TerminfoSequencesComeFirstAndAreAwaitedWhole) {
     KeyDecoder d = KeyDecoder::utf8();
-    d.add("\x1b[Gq", extended(59));  // an odd terminal's F1
-    d.add("\x1b[11~", extended(60));
-    EXPECT_EQ(shown(d.decodeAll("\x1b[Gq")), shown({extended(59)}));
-    EXPECT_EQ(shown(d.decodeAll("\x1b[11~")), shown({extended(60)}));
+    d.add("\x1b[Gq", extended(common::keys::scanF1));  // an odd terminal's F1
+    d.add("\x1b[11~", extended(common::keys::scanF1 + 1));
+    EXPECT_EQ(shown(d.decodeAll("\x1b[Gq")), shown({extended(common::keys::scanF1)}));
+    EXPECT_EQ(shown(d.decodeAll("\x1b[11~")), shown({extended(common::keys::scanF1 + 1)}));
     EXPECT_EQ(d.decode("\x1b[G", false).used, 0u);
     EXPECT_EQ(shown(d.decodeAll("\x1b[A")), shown({up}));
 }

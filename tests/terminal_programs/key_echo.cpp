@@ -88,8 +88,8 @@ int main() {
 
         int code = common::menuKeyCode(key);
         if (key == "\x11") break;
-        if (code == common::keyCodeUp || code == common::keyCodeDown) {
-            common::moveBar(console, layout, menu, item, barRow, code == common::keyCodeUp);
+        if (code == common::keys::scanUp || code == common::keys::scanDown) {
+            common::moveBar(console, layout, menu, item, barRow, code == common::keys::scanUp);
             console.normal();
         } else if (key == "\x10") {
             try {

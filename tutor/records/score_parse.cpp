@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/console/console.hpp"
 #include "common/errors.hpp"
 #include "common/values.hpp"
 
@@ -10,9 +11,9 @@ namespace tutor {
 
 namespace {
 
-constexpr int malformed = 13;  // "type mismatch": not what the tutor writes
+constexpr int malformed = common::err::typeMismatch;
 // The longest name the name entry makes: a first and a last name of 255 characters each.
-constexpr size_t longestName = 255 + 1 + 255;
+constexpr size_t longestName = common::maxLineLength + 1 + common::maxLineLength;
 // Counts this large were written in the exponent form, rounded to seven digits, so the
 // percent kept with them may be one off the percent of the rounded counts.
 constexpr float roundedCounts = 1e7f;

@@ -52,7 +52,7 @@ int askPerType(Tutor& t) {
     c.print("            PRESS  RETURN   for one of each ", common::Ending::None);
     for (;;) {
         std::string k = c.waitKey();
-        if (k == common::keyReturn) return 1;
+        if (k == common::keys::returnKey) return 1;
         if (k.size() == 1 && k[0] >= '1' && k[0] < '1' + worksheetMaxPerType) return k[0] - '0';
     }
 }

@@ -67,7 +67,7 @@ Block keyBlock(const WorksheetProblem& p) {
 class Pager {
 public:
     void place(const Block& block) {
-        const size_t capacity = static_cast<size_t>(worksheetPageLines);
+        const size_t capacity = static_cast<size_t>(common::layout::printerPageLines);
         if (current_.size() + block.size() > capacity && !current_.empty()) newPage();
         for (const std::string& line : block) {
             // Only a block longer than a whole page is ever cut.

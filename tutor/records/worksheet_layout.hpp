@@ -8,10 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "common/console/layout.hpp"
+
 namespace tutor {
 
-inline constexpr int worksheetPageLines = 66;  // printer lines on one page
-inline constexpr int worksheetWorkRoom = 8;    // empty lines left below each problem
+inline constexpr int worksheetWorkRoom = 8;  // empty lines left below each problem
 inline constexpr int worksheetLineWidth = 80;
 
 // One problem as the generation left it, with its number on the worksheet.
@@ -35,7 +36,7 @@ struct WorksheetHeading {
     std::string version;   // when not empty, "  VERSION " and it follow WORKSHEET and ANSWER KEY
 };
 
-// A page: at most worksheetPageLines lines, none longer than worksheetLineWidth, no
+// A page: at most common::layout::printerPageLines lines, none longer than worksheetLineWidth, no
 // trailing blanks, no line breaks inside.
 using WorksheetPage = std::vector<std::string>;
 

@@ -13,7 +13,7 @@ void errorTrap(Tutor& t, int errorNumber) {
     c.abandonPrintJob();
     drawWorkFrame(t);
     c.reverse();
-    c.setViewport(5, 17);
+    c.setViewport(common::layout::workAreaTop, common::layout::workAreaBottom);
     c.clearViewport();
     if (errorNumber == common::err::printerFault) c.print(" Your PRINTER is not on line ");
     if (errorNumber == common::err::fileNotFound) {
@@ -26,7 +26,7 @@ void errorTrap(Tutor& t, int errorNumber) {
     c.printNumber(static_cast<float>(errorNumber));
     c.print(" and you should check the list of");
     c.print(" error numbers to see what you should do. We will go back to the menu.");
-    c.setViewport(1, 24);
+    c.resetViewport();
     c.normal();
     clearMessageArea(t);
     c.printAt(21, 20, t.messages(2));

@@ -87,7 +87,7 @@ const std::array<Action, 5> sections = {fileSection, parametersSection, concepts
 // quit rows take the colours in force (reverse once the bar has moved).
 void quitPath(Tutor& t) {
     auto& c = t.console;
-    c.setViewport(1, 24);  // Ctrl-C may come while a key concept has the viewport narrowed
+    c.resetViewport();  // Ctrl-C may come while a key concept has the viewport narrowed
     clearMessageArea(t);
     c.printAt(21, 3, " ARE YOU SURE YOU WISH TO QUIT - 1 FOR YES   ENTER FOR NO");
     if (waitReturnOrOne(t) != "1") return;
@@ -125,10 +125,10 @@ MenuOnScreen drawMenu(Tutor& t, int menu) {
 int awaitChoice(Tutor& t, MenuOnScreen& m) {
     for (;;) {
         const int code = common::menuKeyCode(t.console.waitKey());
-        if (code == common::keyCodeUp || code == common::keyCodeDown)
+        if (code == common::keys::scanUp || code == common::keys::scanDown)
             common::moveBar(t.console, tutorMenuLayout, m.view, t.counters.menuItem, m.barRow,
-                            code == common::keyCodeUp);
-        else if (code == common::keyCodeReturn || code == common::keyCodeEscape)
+                            code == common::keys::scanUp);
+        else if (code == common::keys::codeReturn || code == common::keys::codeEscape)
             return code;
     }
 }
@@ -142,7 +142,7 @@ void mainMenuPass(Tutor& t, PassState& pass) {
         showSummary(t);
         pass.inSummary = false;
     }
-    if (awaitChoice(t, menu) == common::keyCodeEscape) {
+    if (awaitChoice(t, menu) == common::keys::codeEscape) {
         quitPath(t);
         return;
     }
@@ -156,7 +156,7 @@ void reportFailure(Tutor& t, const std::exception& failure) {
     try {
         errorTrap(t, common::errorNumberOf(failure));
     } catch (const std::exception&) {
-        t.console.setViewport(1, 24);
+        t.console.resetViewport();
         t.console.normal();
     }
 }
@@ -176,7 +176,7 @@ bool runSubMenu(Tutor& t, int section) {
         c.moveCursor(14, 1);
         for (const char* line : editionNotice) c.print(line);
     }
-    const bool escaped = awaitChoice(t, menu) == common::keyCodeEscape;
+    const bool escaped = awaitChoice(t, menu) == common::keys::codeEscape;
     c.normal();
     return escaped;
 }

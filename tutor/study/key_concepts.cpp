@@ -83,14 +83,14 @@ void showKeyConcept(Tutor& t) {
     auto& c = t.console;
     // The note stands in a light band over the work area, one blank band row before each row.
     c.reverse();
-    c.setViewport(5, 17);
+    c.setViewport(common::layout::workAreaTop, common::layout::workAreaBottom);
     c.clearViewport();
     t.counters.currentCategory = t.counters.menuItem;
     for (int r = 1; r <= 4; ++r) {
         c.print("");
         c.print(conceptNote(t.counters.currentCategory, r));
     }
-    c.setViewport(1, 24);
+    c.resetViewport();
     c.normal();
 
     t.messages(1) = "     Read the message to find out what " + t.categories.categoryName(t.counters.currentCategory) +

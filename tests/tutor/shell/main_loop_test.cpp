@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/tutor/shell/shell_fixture.hpp"
+#include "common/keys.hpp"
 
 namespace tutor::testing {
 namespace {
@@ -64,8 +65,8 @@ TEST(MainLoop, CapitalHAndPAreArrowsAndOtherKeysDoNothing) {
     ShellFixture f;
     f.h.keys.type("PPH");
     f.h.keys.type("ph12x ");
-    f.h.keys.extended(75);  // left arrow
-    f.h.keys.extended(71);  // Home
+    f.h.keys.extended(common::keys::scanLeft);  // left arrow
+    f.h.keys.extended(common::keys::scanHome);  // Home
     f.runLoop();
     EXPECT_EQ(f.t.counters.menuItem, 2);
     EXPECT_TRUE(f.h.isReverse(6, 6));

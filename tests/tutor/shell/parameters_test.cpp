@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "tests/tutor/shell/shell_fixture.hpp"
+#include "common/keys.hpp"
 
 namespace tutor::testing {
 namespace {
@@ -99,7 +100,7 @@ TEST(SignMode, OneOrReturnAndNothingElse) {
         f.t.settings.signMode = one ? 0 : 1;
         f.h.keys.type("x2");
         f.h.keys.escape();
-        f.h.keys.extended(72);
+        f.h.keys.extended(common::keys::scanUp);
         if (one)
             f.h.keys.type("1");
         else
@@ -136,7 +137,7 @@ TEST(PowerOfTen, OnlyOneToFourAndReturnCount) {
         f.t.settings.powerOfTen = -1;   // tenths before: RETURN still gives ones
         f.h.keys.type("05a");
         f.h.keys.escape();
-        f.h.keys.extended(72);
+        f.h.keys.extended(common::keys::scanUp);
         f.h.keys.key("H");
         f.h.keys.key(c.key);
         changePowerOfTen(f.t);

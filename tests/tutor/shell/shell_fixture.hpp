@@ -9,6 +9,7 @@
 #include "support/console_fixture.hpp"
 #include "tutor/shell/shell.hpp"
 #include "tutor/state.hpp"
+#include "common/keys.hpp"
 
 namespace tutor::testing {
 
@@ -22,8 +23,8 @@ struct ShellFixture {
         t.settings.lastName = " Entered";
     }
 
-    void up() { h.keys.extended(72); }
-    void down() { h.keys.extended(80); }
+    void up() { h.keys.extended(common::keys::scanUp); }
+    void down() { h.keys.extended(common::keys::scanDown); }
 
     // Runs the main loop until the scripted keys run out (the only way a headless run of
     // the loop stops short of the quit path).

@@ -1,4 +1,5 @@
 #include "tests/tutor/study/study_fixture.hpp"
+#include "common/keys.hpp"
 
 using namespace tutor;
 using namespace tutor::testing;
@@ -18,7 +19,7 @@ struct KeyConcepts : StudyTest {
 TEST_F(KeyConcepts, CoinNoteInTheBandAndClosingMessage) {
     h.keys.type("x");
     h.keys.escape();
-    h.keys.extended(72);
+    h.keys.extended(common::keys::scanUp);
     h.keys.enter();
     show(6);
     EXPECT_EQ(h.keys.pending(), 0u);

@@ -2,6 +2,7 @@
 // just used and shows the new totals.
 #include "tests/tutor/study/study_fixture.hpp"
 #include "tutor/shell/shell.hpp"
+#include "common/keys.hpp"
 
 using namespace tutor;
 using namespace tutor::testing;
@@ -12,7 +13,7 @@ constexpr int coin = 6;
 
 struct SummaryAfterStudy : StudyTest {
     void choose(int item) {
-        for (int i = 1; i < item; ++i) h.keys.extended(80);
+        for (int i = 1; i < item; ++i) h.keys.extended(common::keys::scanDown);
         h.keys.enter();
     }
     void runLoop() { EXPECT_THROW(runMainLoop(t), common::KeysExhausted); }

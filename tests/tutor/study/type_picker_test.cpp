@@ -1,4 +1,5 @@
 #include "tests/tutor/study/study_fixture.hpp"
+#include "common/keys.hpp"
 
 using namespace tutor;
 using namespace tutor::testing;
@@ -40,7 +41,7 @@ TEST_F(TypePicker, ListsNumberedStatementsWithoutGaps) {
 TEST_F(TypePicker, OnlyDigitsUpToFiveAreTaken) {
     h.keys.escape();
     h.keys.enter();
-    h.keys.extended(80);
+    h.keys.extended(common::keys::scanDown);
     h.keys.type("x9");
     h.keys.type("3");
     h.keys.type("1");
