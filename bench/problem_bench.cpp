@@ -20,7 +20,7 @@ struct Setting {
 
 const Setting settings[] = {
     {"start", {.numberSeed = 10, .signMode = 0, .powerOfTen = 0}},
-    {"signed_tenths", {.numberSeed = 10, .signMode = 1, .powerOfTen = -1}},
+    {"signed_tenths", {.numberSeed = 20, .signMode = 1, .powerOfTen = -1}},
 };
 
 // Generates `areas` (first to last) once per iteration. A generation may fail for some

@@ -27,6 +27,8 @@ namespace {
 // 20. Two million go-backs take 0.15 s to 0.6 s on one core (release build), the longest
 // with signs, before an impossible setting is reported. A seed with a fraction can need
 // more (hundredths with seed 100.5: up to 2.1 million) and may then be reported impossible.
+// The parameter screens accept only seeds where the relations hold at least once in
+// 1,800 draws (number_limits.cpp), so that the bound is met only by settings set otherwise.
 
 class Drawer {
 public:
