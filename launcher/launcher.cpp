@@ -2,8 +2,10 @@
 
 #include <exception>
 
+#include "common/error_report.hpp"
 #include "common/errors.hpp"
 #include "common/key_wait.hpp"
+#include "common/message_area.hpp"
 #include "common/version.hpp"
 #include "launcher/doc_lines.hpp"
 #include "launcher/teacher/teacher.hpp"
@@ -15,8 +17,6 @@ using common::Ending;
 
 namespace {
 
-const std::string sunRule(79, '\x0F');
-const std::string messageBlanks(74, ' ');
 const std::string continueLine =
     "                        PRESS  ENTER  TO  CONTINUE                           ";
 
@@ -59,10 +59,7 @@ const std::vector<std::string>& noticeLines() {
 
 void clearMessageArea(Console& console) {
     console.normal();
-    console.printAt(19, 1, sunRule);
-    console.printAt(23, 1, sunRule);
-    console.moveCursor(20, 2);
-    for (int i = 0; i < 3; ++i) console.print(messageBlanks);
+    common::clearMessageArea(console, common::layout::launcherMessageBlanks);
 }
 
 void quitConfirmation(Console& console) {
@@ -78,17 +75,11 @@ void launcherErrorTrap(Console& console, int errorNumber) {
     // A print job cut short by the failure is not printed at all.
     console.abandonPrintJob();
     console.normal();
-    console.clearScreen();
-    common::drawTitleBox(console, 6, 22);
-    clearMessageArea(console);
-    console.moveCursor(20, 1);
+    common::drawDialogueFrame(console, common::layout::launcherMessageBlanks);
+    console.moveCursor(common::layout::messageTop, 1);
     console.reverse();
+    common::printErrorReport(console, errorNumber, "", common::ReportLines::Padded);
     const bool printer = errorNumber == common::err::printerFault;
-    if (printer) console.print(" Your PRINTER is not on line ");
-    console.print(" There has been an error  # ", Ending::None);
-    console.printNumber(static_cast<float>(errorNumber));
-    console.print(" and you should check the list of            ");
-    console.print(" error numbers to see what you should do. We will go back to the menu.       ");
     // The printer's report fills rows 20 to 22, so its continue line goes below the
     // message area, on row 24, without a line end (which would scroll the screen).
     if (printer)
@@ -119,31 +110,19 @@ void menuPass(Launcher& l) {
     c.moveCursor(14, 1);
     for (const auto& line : noticeLines()) c.print(line);
 
-    for (;;) {
-        const int code = common::menuKeyCode(c.waitKey());
-        switch (code) {
-        case common::keys::codeReturn:
-            // A moved bar leaves reverse selected; every entry starts from normal colours,
-            // so the viewer's screen is cleared to black whichever way the bar went.
-            c.normal();
-            switch (menuItem) {
-            case 1: showDocumentation(c, l.docLines); break;
-            case 2: printDocumentation(c, l.docLines); break;
-            case 3: launchTutor(l); break;
-            case 4: teacher::teacherMenu(c); break;
-            default: quitConfirmation(c); break;
-            }
-            return;
-        case common::keys::scanUp:
-        case common::keys::scanDown:
-            common::moveBar(c, layout, menu, menuItem, barRow, code == common::keys::scanUp);
-            break;
-        case common::keys::codeEscape:
-            quitConfirmation(c);
-            return;
-        default:
-            break;
-        }
+    if (common::awaitMenuChoice(c, layout, menu, menuItem, barRow) == common::keys::codeEscape) {
+        quitConfirmation(c);
+        return;
+    }
+    // A moved bar leaves reverse selected; every entry starts from normal colours, so the
+    // viewer's screen is cleared to black whichever way the bar went.
+    c.normal();
+    switch (menuItem) {
+    case 1: showDocumentation(c, l.docLines); break;
+    case 2: printDocumentation(c, l.docLines); break;
+    case 3: launchTutor(l); break;
+    case 4: teacher::teacherMenu(c); break;
+    default: quitConfirmation(c); break;
     }
 }
 

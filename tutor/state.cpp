@@ -67,7 +67,6 @@ void fillTables(Tutor& t) {
     t.messages(5) = "                 Press the NUMBER of your choice.";
     t.settings.numberSeed = 10;
     t.settings.signMode = 0;
-    t.strings.blankRow.assign(77, ' ');
     t.strings.doubleRule.assign(79, '\xCD');
     t.strings.sunRule.assign(79, '\x0F');
     fillMenus(t.menus);

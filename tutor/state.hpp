@@ -72,7 +72,6 @@ struct ScreenStrings {
     std::string underscoreRule;  // 79 underscores
     std::string doubleRule;      // 79 of character 205
     std::string sunRule;         // 79 of character 15
-    std::string blankRow;        // 77 blanks
 };
 
 // The tries messages, 1 to 3.

@@ -18,6 +18,10 @@ inline constexpr int sunRowAbove = 19;
 inline constexpr int messageTop = 20;
 inline constexpr int messageRows = 3;
 inline constexpr int sunRowBelow = 23;
+// The blanks of each of the three prints that clear it from row 20, column 2; the
+// launcher's clearing is deliberately three columns narrower than the tutor's.
+inline constexpr int tutorMessageBlanks = 77;
+inline constexpr int launcherMessageBlanks = 74;
 
 // The title box in the middle of the dialogue screens, above the message area.
 inline constexpr int centredTitleBoxRow = 6;

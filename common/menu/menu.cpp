@@ -86,6 +86,16 @@ void moveBar(Console& console, const MenuLayout& layout, const MenuView& menu, i
     drawHighlight(console, layout, menu, menuItem, barRow);
 }
 
+int awaitMenuChoice(Console& console, const MenuLayout& layout, const MenuView& menu, int& menuItem, int& barRow) {
+    for (;;) {
+        const int code = menuKeyCode(console.waitKey());
+        if (code == keys::scanUp || code == keys::scanDown)
+            moveBar(console, layout, menu, menuItem, barRow, code == keys::scanUp);
+        else if (code == keys::codeReturn || code == keys::codeEscape)
+            return code;
+    }
+}
+
 void drawTitleBox(Console& console, int row, int column) {
     console.reverse();
     console.printAt(row, column, std::string(1, cornerTopLeft) + bar(32) + cornerTopRight);

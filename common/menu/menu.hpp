@@ -43,6 +43,10 @@ void drawHighlight(Console& console, const MenuLayout& layout, const MenuView& m
 // Moves the bar one item up or down, wrapping around at both ends, and redraws.
 void moveBar(Console& console, const MenuLayout& layout, const MenuView& menu, int& menuItem, int& barRow,
              bool up);
+// Moves the bar on the arrow keys (and H, P) until RETURN or ESC and returns that key's code,
+// keys::codeReturn or keys::codeEscape; every other key is ignored. The colours stay as the
+// last drawing left them (reverse after a move).
+int awaitMenuChoice(Console& console, const MenuLayout& layout, const MenuView& menu, int& menuItem, int& barRow);
 
 // The title box, 34 columns by 12 rows from (row, column), in reverse; normal afterwards.
 void drawTitleBox(Console& console, int row, int column);

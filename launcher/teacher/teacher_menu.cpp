@@ -45,20 +45,10 @@ void teacherMenu(common::Console& c) {
         common::drawMenuBox(c, layout, menu);
         common::drawHighlight(c, layout, menu, item, barRow);
         drawFolderNotice(c);
-        for (;;) {
-            const int code = common::menuKeyCode(c.waitKey());
-            if (code == common::keys::codeEscape) {
-                c.normal();
-                return;
-            }
-            if (code == common::keys::scanUp || code == common::keys::scanDown) {
-                common::moveBar(c, layout, menu, item, barRow, code == common::keys::scanUp);
-            } else if (code == common::keys::codeReturn) {
-                c.normal();
-                actions[static_cast<size_t>(item - 1)](c);
-                break;
-            }
-        }
+        const int code = common::awaitMenuChoice(c, layout, menu, item, barRow);
+        c.normal();
+        if (code == common::keys::codeEscape) return;
+        actions[static_cast<size_t>(item - 1)](c);
     }
 }
 

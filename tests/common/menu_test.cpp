@@ -85,3 +85,35 @@ TEST(KeyWait, OnlyReturnOrOneEndsIt) {
     EXPECT_EQ(waitReturnOrOne(h.console), "\r");
     EXPECT_EQ(h.keys.pending(), 0u);
 }
+
+TEST(Menu, ChoiceLoopMovesTheBarUntilReturnOrEscape) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> keys;
+        int code, item;
+    };
+    const std::string up = keys::extended(keys::scanUp), down = keys::extended(keys::scanDown);
+    const std::vector<Case> cases = {
+        {"return at once", {"\r"}, keys::codeReturn, 1},
+        {"escape at once", {"\x1b"}, keys::codeEscape, 1},
+        {"arrows and H, P", {down, down, "P", up, "H", down, "\r"}, keys::codeReturn, 3},
+        {"up wraps to the last item", {up, "\x1b"}, keys::codeEscape, 5},
+        {"other keys ignored", {"x", "1", keys::extended(keys::scanLeft), " ", down, "\r"}, keys::codeReturn, 2},
+    };
+    for (const auto& c : cases) {
+        HeadlessConsole h;
+        MenuLayout layout;
+        MenuView m = menuOf(5);
+        int item = 1, row = layout.firstItemRow;
+        drawMenuBox(h.console, layout, m);
+        for (const auto& k : c.keys) h.keys.key(k);
+        h.keys.type("9");  // must stay unread
+        EXPECT_EQ(awaitMenuChoice(h.console, layout, m, item, row), c.code) << c.what;
+        EXPECT_EQ(item, c.item) << c.what;
+        EXPECT_EQ(row, layout.firstItemRow + c.item - 1) << c.what;
+        EXPECT_EQ(h.keys.pending(), 1u) << c.what;
+        if (c.item != 1) {
+            EXPECT_TRUE(h.isReverse(row, layout.column)) << c.what;
+        }
+    }
+}

@@ -4,7 +4,7 @@
 
 #include "common/console/cp437.hpp"
 #include "common/key_wait.hpp"
-#include "common/menu/menu.hpp"
+#include "common/keys.hpp"
 #include "common/values.hpp"
 #include "tutor/problems/generators.hpp"
 #include "tutor/records/class_worksheet.hpp"
@@ -17,14 +17,6 @@ namespace tutor {
 namespace {
 
 constexpr int workingChannel = 1;  // the channel the error trap closes
-
-// The frame of the parameter screens: the title box in the middle, the message area below.
-void drawDialogueFrame(Tutor& t) {
-    t.console.normal();
-    t.console.clearScreen();
-    common::drawTitleBox(t.console, 6, 22);
-    clearMessageArea(t);
-}
 
 // The area, 1 to 10 or worksheetAllAreas; 0 when the student pressed RETURN alone.
 int askArea(Tutor& t) {
@@ -178,6 +170,7 @@ void WorksheetFile::finish(const std::vector<WorksheetPage>& pages) {
 }
 
 void makeWorksheet(Tutor& t) {
+    t.console.normal();
     drawDialogueFrame(t);
     int area = askArea(t);
     if (area == 0) return;

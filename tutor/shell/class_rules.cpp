@@ -4,8 +4,6 @@
 #include <string>
 
 #include "common/errors.hpp"
-
-#include "common/menu/menu.hpp"
 #include "tutor/shell/work_frame.hpp"
 
 namespace tutor {
@@ -16,9 +14,7 @@ namespace {
 void showNotice(Tutor& t, const std::string& first, const std::string& second) {
     auto& c = t.console;
     c.normal();
-    c.clearScreen();
-    common::drawTitleBox(c, 6, 22);
-    clearMessageArea(t);
+    drawDialogueFrame(t);
     c.printAt(20, 2, first);
     if (!second.empty()) c.printAt(21, 2, second);
     c.printAt(22, 20, t.messages(2), common::Ending::None);

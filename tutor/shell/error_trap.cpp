@@ -1,6 +1,7 @@
 // The report of a failure: the error number in a light band, RETURN to go back to the
 // main menu. Whatever the failed operation had open is dropped.
 
+#include "common/error_report.hpp"
 #include "common/errors.hpp"
 #include "tutor/shell/shell.hpp"
 #include "tutor/shell/work_frame.hpp"
@@ -15,17 +16,11 @@ void errorTrap(Tutor& t, int errorNumber) {
     c.reverse();
     c.setViewport(common::layout::workAreaTop, common::layout::workAreaBottom);
     c.clearViewport();
-    if (errorNumber == common::err::printerFault) c.print(" Your PRINTER is not on line ");
-    if (errorNumber == common::err::fileNotFound) {
-        if (t.counters.menuItem == 4)
-            c.print(" There are no files on this disk for ZAROVA DAVAZOVE.");
-        else
-            c.print(" That file is not a correctly entered one for this disk.");
-    }
-    c.print(" There has been an error  # ", common::Ending::None);
-    c.printNumber(static_cast<float>(errorNumber));
-    c.print(" and you should check the list of");
-    c.print(" error numbers to see what you should do. We will go back to the menu.");
+    std::string detail;
+    if (errorNumber == common::err::fileNotFound)
+        detail = t.counters.menuItem == 4 ? " There are no files on this disk for ZAROVA DAVAZOVE."
+                                          : " That file is not a correctly entered one for this disk.";
+    common::printErrorReport(c, errorNumber, detail, common::ReportLines::Plain);
     c.resetViewport();
     c.normal();
     clearMessageArea(t);

@@ -120,17 +120,9 @@ MenuOnScreen drawMenu(Tutor& t, int menu) {
     return m;
 }
 
-// Moves the bar on the arrow keys (and H, P) until RETURN or ESC, whose code it returns;
-// every other key is ignored. The colours stay as the last drawing left them.
+// RETURN or ESC, after any moves of the bar; the item chosen is in t.counters.menuItem.
 int awaitChoice(Tutor& t, MenuOnScreen& m) {
-    for (;;) {
-        const int code = common::menuKeyCode(t.console.waitKey());
-        if (code == common::keys::scanUp || code == common::keys::scanDown)
-            common::moveBar(t.console, tutorMenuLayout, m.view, t.counters.menuItem, m.barRow,
-                            code == common::keys::scanUp);
-        else if (code == common::keys::codeReturn || code == common::keys::codeEscape)
-            return code;
-    }
+    return common::awaitMenuChoice(t.console, tutorMenuLayout, m.view, t.counters.menuItem, m.barRow);
 }
 
 // One pass: the main menu drawn afresh, then keys until a section or the quit path ends.

@@ -4,7 +4,6 @@
 // work; the screen then asks again.
 #include <algorithm>
 
-#include "common/menu/menu.hpp"
 #include "common/values.hpp"
 #include "tutor/problems/number_limits.hpp"
 #include "tutor/shell/class_rules.hpp"
@@ -17,9 +16,7 @@ namespace {
 
 // Every parameter screen: cleared, the title box in the middle, an empty message area.
 void drawParameterFrame(Tutor& t) {
-    t.console.clearScreen();
-    common::drawTitleBox(t.console, 6, 22);
-    clearMessageArea(t);
+    drawDialogueFrame(t);
     for (size_t i = 0; i < t.frameNotice.size() && i < 4; ++i)
         t.console.printAt(static_cast<int>(i) + 1, 1, t.frameNotice[i], common::Ending::None);
 }

@@ -1,6 +1,7 @@
 #include "tutor/shell/work_frame.hpp"
 
 #include "common/key_wait.hpp"
+#include "common/message_area.hpp"
 
 namespace tutor {
 
@@ -10,17 +11,13 @@ void drawWorkFrame(Tutor& t) {
     c.clearScreen();
     c.printAt(4, 1, t.strings.doubleRule);
     c.printAt(18, 1, t.strings.doubleRule);
-    c.printAt(19, 1, t.strings.sunRule);
-    c.printAt(23, 1, t.strings.sunRule);
+    c.printAt(common::layout::sunRowAbove, 1, t.strings.sunRule);
+    c.printAt(common::layout::sunRowBelow, 1, t.strings.sunRule);
 }
 
-void clearMessageArea(Tutor& t) {
-    auto& c = t.console;
-    c.printAt(19, 1, t.strings.sunRule);
-    c.printAt(23, 1, t.strings.sunRule);
-    c.moveCursor(20, 2);
-    for (int i = 0; i < 3; ++i) c.print(t.strings.blankRow);
-}
+void clearMessageArea(Tutor& t) { common::clearMessageArea(t.console, common::layout::tutorMessageBlanks); }
+
+void drawDialogueFrame(Tutor& t) { common::drawDialogueFrame(t.console, common::layout::tutorMessageBlanks); }
 
 const std::string& waitReturnOrOne(Tutor& t) {
     t.key = common::waitReturnOrOne(t.console);

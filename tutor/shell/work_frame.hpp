@@ -11,6 +11,9 @@ void drawWorkFrame(Tutor& t);
 // Redraws the sun rows and blanks the message area in the colours in force; the cursor
 // ends at row 23, column 1.
 void clearMessageArea(Tutor& t);
+// Clears the screen in the colours in force, then the title box in the middle and the
+// message area below it: the frame of the dialogue screens.
+void drawDialogueFrame(Tutor& t);
 // Waits for RETURN or "1" and keeps the key text in t.key.
 const std::string& waitReturnOrOne(Tutor& t);
 
