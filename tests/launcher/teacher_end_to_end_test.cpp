@@ -19,13 +19,12 @@ void writeClassFolder(const fs::path& dir) {
 }  // namespace
 
 TEST_F(LauncherEndToEnd, CommandLineCsvReadsBackWithACsvReader) {
-    ASSERT_TRUE(onPath("python3")) << "python3 is not installed (scripts/install-deps.sh test)";
+    ASSERT_TRUE(termtest::onPath("python3")) << "python3 is not installed (scripts/install-deps.sh test)";
     writeClassFolder(work_);
-    int status = -1;
     // The launcher works in the directory it is started from: cd there first.
-    runCommand({"sh", "-c", "cd \"$1\" && exec \"$2\" --csv CLASS", "sh", work_.string(), launcher_.string()},
-               &status);
-    ASSERT_EQ(status, 0);
+    ASSERT_EQ(termtest::run({"sh", "-c", "cd \"$1\" && exec \"$2\" --csv CLASS", "sh", work_.string(), launcher_.string()})
+                  .status,
+              0);
     ASSERT_TRUE(fs::exists(work_ / "CLASS.CSV"));
     const std::string reader =
         "import csv, sys\n"
@@ -35,8 +34,9 @@ TEST_F(LauncherEndToEnd, CommandLineCsvReadsBackWithACsvReader) {
         "for r in rows:\n"
         "    if r[4] == 'TOTAL' or (r[4], r[5]) == ('GEOMETRY', '5'):\n"
         "        print('|'.join(r))\n";
-    const std::string out = runCommand({"python3", "-c", reader, (work_ / "CLASS.CSV").string()}, &status);
-    EXPECT_EQ(status, 0);
+    const termtest::CommandResult read = termtest::run({"python3", "-c", reader, (work_ / "CLASS.CSV").string()});
+    EXPECT_EQ(read.status, 0);
+    const std::string& out = read.output;
     EXPECT_EQ(out,
               "94\n"
               "Name|File|Date|Time|Area|Type|Worked|Right|Wrong|Percent\n"
@@ -49,14 +49,15 @@ TEST_F(LauncherEndToEnd, CommandLineCsvReadsBackWithACsvReader) {
 
     // A second export does not replace the file without --replace.
     fs::resize_file(work_ / "CLASS.CSV", 5);
-    runCommand({"sh", "-c", "cd \"$1\" && exec \"$2\" --csv CLASS", "sh", work_.string(), launcher_.string()},
-               &status);
-    EXPECT_EQ(status, 1);
+    EXPECT_EQ(termtest::run({"sh", "-c", "cd \"$1\" && exec \"$2\" --csv CLASS", "sh", work_.string(), launcher_.string()})
+                  .status,
+              1);
     EXPECT_EQ(fs::file_size(work_ / "CLASS.CSV"), 5u);
 
-    const std::string report = runCommand(
-        {"sh", "-c", "cd \"$1\" && exec \"$2\" --class-report", "sh", work_.string(), launcher_.string()}, &status);
-    EXPECT_EQ(status, 0);
+    const termtest::CommandResult run = termtest::run(
+        {"sh", "-c", "cd \"$1\" && exec \"$2\" --class-report", "sh", work_.string(), launcher_.string()});
+    EXPECT_EQ(run.status, 0);
+    const std::string& report = run.output;
     EXPECT_NE(report.find(" Ng, Bob                   03-15-1991 14:00:01       10    90%  GEOMETRY\n"),
               std::string::npos)
         << report;
@@ -67,22 +68,22 @@ TEST_F(LauncherEndToEnd, CommandLineCsvReadsBackWithACsvReader) {
 
 TEST_F(LauncherEndToEnd, TeacherEntryShowsTheClassReportAndEscGoesBack) {
     writeClassFolder(work_);
-    Pane pane(work_, launcher_);
-    ASSERT_TRUE(pane.waitFor("READ   DOCUMENTATION")) << pane.screen();
+    TmuxPane pane = paneRunning(work_, launcher_);
+    ASSERT_TRUE(pane.waitForText("READ   DOCUMENTATION")) << pane.screen();
     pane.keys({"Up", "Up", "Enter"});  // TEACHER
-    ASSERT_TRUE(pane.waitFor("TEACHER MENU")) << pane.screen();
+    ASSERT_TRUE(pane.waitForText("TEACHER MENU")) << pane.screen();
     EXPECT_NE(pane.screen().find("CLASS FOLDER: " + work_.string()), std::string::npos) << pane.screen();
     pane.keys({"Enter"});
-    ASSERT_TRUE(pane.waitFor("CLASS REPORT  -  3 students  -  sorted by name")) << pane.screen();
+    ASSERT_TRUE(pane.waitForText("CLASS REPORT  -  3 students  -  sorted by name")) << pane.screen();
     EXPECT_NE(pane.screen().find("Mary Jones"), std::string::npos) << pane.screen();
     pane.keys({"S"});
-    ASSERT_TRUE(pane.waitFor("sorted by percent right")) << pane.screen();
+    ASSERT_TRUE(pane.waitForText("sorted by percent right")) << pane.screen();
     const std::string sorted = pane.screen();
     EXPECT_LT(sorted.find("Ng, Bob"), sorted.find("Mary Jones")) << sorted;
     pane.keys({"PageDown"});
-    ASSERT_TRUE(pane.waitFor("SKIPPED FILES")) << pane.screen();
+    ASSERT_TRUE(pane.waitForText("SKIPPED FILES")) << pane.screen();
     pane.keys({"Escape"});
-    ASSERT_TRUE(pane.waitFor("TEACHER MENU")) << pane.screen();
+    ASSERT_TRUE(pane.waitForText("TEACHER MENU")) << pane.screen();
     pane.keys({"Escape"});
-    ASSERT_TRUE(pane.waitFor("READ   DOCUMENTATION")) << pane.screen();
+    ASSERT_TRUE(pane.waitForText("READ   DOCUMENTATION")) << pane.screen();
 }

@@ -4,6 +4,9 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "process_helpers.hpp"
@@ -80,6 +83,12 @@ void TmuxPane::send(const std::string& bytes) {
     tmux(args);
 }
 
+void TmuxPane::keys(const std::vector<std::string>& names) {
+    std::vector<std::string> args = {"send-keys"};
+    args.insert(args.end(), names.begin(), names.end());
+    tmux(args);
+}
+
 void TmuxPane::resize(int width, int height) {
     tmux({"resize-window", "-x", std::to_string(width), "-y", std::to_string(height)});
 }
@@ -95,6 +104,12 @@ std::vector<std::string> TmuxPane::rows() {
 std::string TmuxPane::row(int r) {
     auto lines = rows();
     return r >= 1 && r <= static_cast<int>(lines.size()) ? lines[static_cast<size_t>(r - 1)] : std::string();
+}
+
+std::string TmuxPane::screen() {
+    std::string text;
+    for (const auto& r : rows()) text += r + "\n";
+    return text;
 }
 
 std::vector<std::vector<PaneCell>> TmuxPane::cells() {
@@ -141,6 +156,32 @@ bool TmuxPane::waitForText(const std::string& text, std::chrono::milliseconds li
             return false;
         },
         limit);
+}
+
+bool TmuxPane::waitUntilGone(const std::string& text, std::chrono::milliseconds limit) {
+    return waitUntil([&] { return screen().find(text) == std::string::npos; }, limit);
+}
+
+int TmuxPane::pid() {
+    if (pid_ == 0) pid_ = std::atoi(format("#{pane_pid}").c_str());
+    return pid_;
+}
+
+std::string TmuxPane::runningProgram() {
+    std::error_code ec;
+    return std::filesystem::read_symlink("/proc/" + std::to_string(pid()) + "/exe", ec).string();
+}
+
+bool TmuxPane::processEnded() {
+    std::ifstream stat("/proc/" + std::to_string(pid()) + "/stat");
+    std::string line;
+    if (!stat || !std::getline(stat, line)) return true;
+    const size_t paren = line.rfind(')');
+    return paren != std::string::npos && paren + 2 < line.size() && line[paren + 2] == 'Z';
+}
+
+bool TmuxPane::waitForEnd(std::chrono::milliseconds limit) {
+    return waitUntil([&] { return processEnded(); }, limit);
 }
 
 std::string terminfo(const std::string& capability) {
