@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "common/errors.hpp"
 
@@ -67,7 +68,8 @@ struct Leading {
 // With magnitude = f × 2^e and s chosen to leave 17 or 18 digits before the point,
 // floor(magnitude × 10^s) is f × 5^s shifted by e + s bits, or (f × 2^e) / 10^-s.
 bool leadingByWholeNumbers(double magnitude, Leading& out) {
-    auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    std::uint64_t bits;
+    std::memcpy(&bits, &magnitude, sizeof bits);  // (no std::bit_cast in every library)
     auto exponentField = static_cast<int>(bits >> 52);
     std::uint64_t f = bits & ((std::uint64_t{1} << 52) - 1);
     int e;
@@ -215,6 +217,10 @@ std::string formatNumber(double value, char exponentLetter) {
     return std::string(text, static_cast<size_t>(p - text));
 }
 
+// The nearest whole number, a half going to the even neighbour.
+long long nearestWholeOf(long double x) { return std::llrint(x); }  // the default rounding mode
+[[maybe_unused]] long long nearestWholeOf(SoftWide x) { return x.nearestWhole(); }
+
 bool isInnerBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // Whole numbers with no more digits than the precision are their own digits: the short way
@@ -347,7 +353,7 @@ double readNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
-Wide detail::floorWide(Wide x) { return std::floor(x); }
+long double detail::floorWide(long double x) { return std::floor(x); }
 
 Wide powerOf(Wide x, int y) {
     Wide result = 1;
@@ -364,8 +370,8 @@ Wide powerOf(Wide x, float y) {
 }
 
 long long toWhole(Wide x) {
-    if (!std::isfinite(x) || std::fabs(x) > 9.2e18L) raiseError(err::overflow, "whole number out of range");
-    return std::llrint(x);  // the default rounding mode takes halves to even
+    if (!(absOf(x) <= Wide{9.2e18})) raiseError(err::overflow, "whole number out of range");  // NaN too
+    return nearestWholeOf(x);
 }
 
 void detail::raiseNotStored() { raiseError(err::overflow, "result beyond single precision"); }

@@ -1,18 +1,29 @@
 // Value rules: how numbers become text and back, rounding, powers, and the random source.
 //
-// Numbers are stored as float. Formulas are evaluated in long double (64-bit significand),
-// one operation at a time in the order written, and rounded once to float when stored.
+// Numbers are stored as float. Formulas are evaluated with a 64-bit significand, one
+// operation at a time in the order written, and rounded once to float when stored: in
+// long double where that is the x87 extended type (x86-64), elsewhere in SoftWide, which
+// rounds exactly as it does.
 #pragma once
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
+
+#include "common/soft_wide.hpp"
 
 namespace common {
 
-using Number = float;         // every stored number
-using Wide = long double;     // every formula
+using Number = float;  // every stored number
+// Every formula.
+using Wide = std::conditional_t<LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384, long double, SoftWide>;
+
+// |x|, for either kind of Wide.
+inline long double absOf(long double x) { return std::fabs(x); }
+inline SoftWide absOf(SoftWide x) { return x.magnitude(); }
 
 // The number text of a stored value: a leading blank or "-", no zero before the point,
 // 7 significant digits, exponent form "E+07" past them.
@@ -24,7 +35,7 @@ std::string numberTextDouble(double value);
 double readNumber(std::string_view text);
 
 namespace detail {
-Wide floorWide(Wide x);
+long double floorWide(long double x);
 [[noreturn]] void raiseNotStored();
 }  // namespace detail
 
@@ -32,7 +43,7 @@ Wide floorWide(Wide x);
 // Inline because the operand draws call it in tight loops. Most values met are exact in
 // double and below 2^52, where truncation through a 64-bit integer gives the floor without
 // a call or a change of the x87 rounding mode.
-inline Wide floorOf(Wide x) {
+inline long double floorOf(long double x) {
     double d = static_cast<double>(x);
     if (static_cast<Wide>(d) == x && std::fabs(d) < 4503599627370496.0) {  // 2^52; not NaN
         double t = static_cast<double>(static_cast<long long>(d));
@@ -41,6 +52,7 @@ inline Wide floorOf(Wide x) {
     }
     return detail::floorWide(x);
 }
+inline SoftWide floorOf(SoftWide x) { return x.floor(); }
 // x to the whole power y, as the long double nearest the exact power for x = 10.
 Wide powerOf(Wide x, int y);
 // powerOf for a power held in a stored number (whole-number conversion applied).

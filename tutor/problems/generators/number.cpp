@@ -89,7 +89,7 @@ bool buildNumberProblem(int type, Operands& op, ProblemSet& set) {
 
     // Type 5: two numbers from their sum and difference; I is moved up when it is too close to A.
     case 5: {
-        if (Wide(op.I) - op.A < 1) op.I = common::store(std::fabs(Wide(op.I) - op.A) + op.I + 1);
+        if (Wide(op.I) - op.A < 1) op.I = common::store(common::absOf(Wide(op.I) - op.A) + op.I + 1);
         std::string difference = textOf(Wide(op.I) - op.A);
         std::string sum = textOf(Wide(op.I) + op.A);
         set.printLines[5] = 9;

@@ -1,0 +1,252 @@
+#include "common/soft_wide.hpp"
+
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace common {
+
+namespace {
+
+using Whole128 = unsigned __int128;
+
+constexpr int maxExponent = 16383;   // of the largest finite value
+constexpr int minExponent = -16382;  // of the smallest normal value; below it the grid is
+                                     // 2^(minExponent - 63), as for x87 denormals
+
+int leadingZeros(Whole128 m) {
+    auto high = static_cast<std::uint64_t>(m >> 64);
+    if (high != 0) return __builtin_clzll(high);
+    return 64 + __builtin_clzll(static_cast<std::uint64_t>(m));
+}
+
+// m without its lowest `drop` bits, rounded to nearest, ties to even.
+Whole128 shiftRound(Whole128 m, int drop) {
+    if (drop <= 0) return m;
+    if (drop > 128) return 0;  // below a quarter of the last kept unit: rounds to 0
+    Whole128 kept = drop == 128 ? 0 : m >> drop;
+    bool roundBit = ((m >> (drop - 1)) & 1) != 0;
+    Whole128 below = drop == 1 ? 0 : (m << (129 - drop));  // the bits under the round bit
+    bool sticky = below != 0;
+    if (roundBit && (sticky || (kept & 1) != 0)) ++kept;
+    return kept;
+}
+
+}  // namespace
+
+struct SoftWideRounding {
+    // The value m × 2^e (m nonzero, exact), rounded to the format.
+    static SoftWide round(bool negative, Whole128 m, int e) {
+        int zeros = leadingZeros(m);
+        m <<= zeros;
+        e -= zeros;
+        int top = e + 127;  // power of two of the top bit
+        int drop = 64;
+        if (top < minExponent) drop += minExponent - top;
+        Whole128 kept = shiftRound(m, drop);
+        SoftWide r;
+        r.negative_ = negative;
+        if (kept == 0) return r;  // underflow to a signed zero
+        int lowPower = e + drop;
+        int width = 128 - leadingZeros(kept);  // at most 65, after a carry
+        r.exponent_ = lowPower + width - 1;
+        r.significand_ = static_cast<std::uint64_t>(kept << (128 - width) >> 64);
+        r.kind_ = SoftWide::Kind::Finite;
+        if (r.exponent_ > maxExponent) return SoftWide::special(SoftWide::Kind::Infinite, negative);
+        return r;
+    }
+
+    // The nearest value of a binary type with `digits` significand bits whose normal
+    // values reach down to 2^minNormal.
+    template <typename F>
+    static F toBinary(const SoftWide& x, int digits, int minNormal) {
+        switch (x.kind_) {
+        case SoftWide::Kind::Zero: return x.negative_ ? -F(0) : F(0);
+        case SoftWide::Kind::Infinite:
+            return x.negative_ ? -std::numeric_limits<F>::infinity() : std::numeric_limits<F>::infinity();
+        case SoftWide::Kind::NaN: return std::numeric_limits<F>::quiet_NaN();
+        case SoftWide::Kind::Finite: break;
+        }
+        int lowPower = x.exponent_ - (digits - 1);
+        if (lowPower < minNormal - (digits - 1)) lowPower = minNormal - (digits - 1);
+        int drop = lowPower - (x.exponent_ - 63);
+        Whole128 kept = shiftRound(x.significand_, drop);
+        // kept is at most 2^digits, exact in F; scaling by a power of two is exact or
+        // overflows to an infinity.
+        F magnitude = std::ldexp(static_cast<F>(static_cast<std::uint64_t>(kept)), lowPower);
+        return x.negative_ ? -magnitude : magnitude;
+    }
+};
+
+SoftWide::SoftWide(double x) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    bool negative = (bits >> 63) != 0;
+    auto field = static_cast<int>((bits >> 52) & 0x7FF);
+    std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    if (field == 0x7FF) {
+        *this = special(fraction != 0 ? Kind::NaN : Kind::Infinite, negative);
+    } else if (field == 0 && fraction == 0) {
+        negative_ = negative;
+    } else if (field == 0) {
+        *this = SoftWideRounding::round(negative, fraction, -1074);
+    } else {
+        *this = SoftWideRounding::round(negative, fraction | (std::uint64_t{1} << 52), field - 1075);
+    }
+}
+
+SoftWide::SoftWide(long double x) {
+    bool negative = std::signbit(x);
+    if (std::isnan(x)) {
+        *this = special(Kind::NaN, negative);
+    } else if (std::isinf(x)) {
+        *this = special(Kind::Infinite, negative);
+    } else if (x == 0) {
+        negative_ = negative;
+    } else {
+        static_assert(LDBL_MANT_DIG <= 127, "a long double significand must fit in 127 bits");
+        int e;
+        long double fraction = std::frexp(std::fabs(x), &e);  // in [0.5, 1)
+        auto m = static_cast<Whole128>(std::ldexp(fraction, LDBL_MANT_DIG));  // whole, exact
+        *this = SoftWideRounding::round(negative, m, e - LDBL_MANT_DIG);
+    }
+}
+
+SoftWide SoftWide::fromWhole(bool negative, std::uint64_t magnitude) {
+    return SoftWideRounding::round(negative, magnitude, 0);
+}
+
+SoftWide::operator float() const { return SoftWideRounding::toBinary<float>(*this, 24, -126); }
+SoftWide::operator double() const { return SoftWideRounding::toBinary<double>(*this, 53, -1022); }
+SoftWide::operator long double() const {
+    return SoftWideRounding::toBinary<long double>(*this, LDBL_MANT_DIG, LDBL_MIN_EXP - 1);
+}
+
+SoftWide SoftWide::add(SoftWide a, SoftWide b, bool subtract) {
+    if (subtract) b.negative_ = !b.negative_;
+    if (a.kind_ == Kind::NaN) return a;
+    if (b.kind_ == Kind::NaN) return b;
+    if (a.kind_ == Kind::Infinite) {
+        if (b.kind_ == Kind::Infinite && a.negative_ != b.negative_) return special(Kind::NaN, true);
+        return a;
+    }
+    if (b.kind_ == Kind::Infinite) return b;
+    if (a.kind_ == Kind::Zero) {
+        if (b.kind_ == Kind::Zero) b.negative_ = a.negative_ && b.negative_;
+        return b;
+    }
+    if (b.kind_ == Kind::Zero) return a;
+
+    if (a.exponent_ < b.exponent_ || (a.exponent_ == b.exponent_ && a.significand_ < b.significand_)) {
+        SoftWide t = a;
+        a = b;
+        b = t;
+    }
+    // Both significands 62 places up, so that the smaller one, shifted to line up, keeps
+    // at least 62 bits; any bits it loses below that are kept as one sticky bit in the
+    // lowest place, which rounds as the lost bits would.
+    Whole128 big = Whole128{a.significand_} << 62;
+    Whole128 small = Whole128{b.significand_} << 62;
+    long long shift = static_cast<long long>(a.exponent_) - b.exponent_;
+    if (shift >= 128) {
+        small = 1;
+    } else if (shift > 0) {
+        Whole128 lined = small >> shift;
+        if ((lined << shift) != small) lined |= 1;
+        small = lined;
+    }
+    Whole128 sum = a.negative_ == b.negative_ ? big + small : big - small;
+    if (sum == 0) return SoftWide{};  // exact cancellation gives +0
+    return SoftWideRounding::round(a.negative_, sum, a.exponent_ - 125);
+}
+
+SoftWide operator*(SoftWide a, SoftWide b) {
+    using Kind = SoftWide::Kind;
+    bool negative = a.negative_ != b.negative_;
+    if (a.kind_ == Kind::NaN) return a;
+    if (b.kind_ == Kind::NaN) return b;
+    if (a.kind_ == Kind::Infinite || b.kind_ == Kind::Infinite) {
+        if (a.kind_ == Kind::Zero || b.kind_ == Kind::Zero) return SoftWide::special(Kind::NaN, true);
+        return SoftWide::special(Kind::Infinite, negative);
+    }
+    if (a.kind_ == Kind::Zero || b.kind_ == Kind::Zero) return SoftWide::special(Kind::Zero, negative);
+    Whole128 product = Whole128{a.significand_} * b.significand_;
+    return SoftWideRounding::round(negative, product, a.exponent_ + b.exponent_ - 126);
+}
+
+SoftWide operator/(SoftWide a, SoftWide b) {
+    using Kind = SoftWide::Kind;
+    bool negative = a.negative_ != b.negative_;
+    if (a.kind_ == Kind::NaN) return a;
+    if (b.kind_ == Kind::NaN) return b;
+    if (a.kind_ == Kind::Infinite) {
+        if (b.kind_ == Kind::Infinite) return SoftWide::special(Kind::NaN, true);
+        return SoftWide::special(Kind::Infinite, negative);
+    }
+    if (b.kind_ == Kind::Infinite) return SoftWide::special(Kind::Zero, negative);
+    if (b.kind_ == Kind::Zero) {
+        if (a.kind_ == Kind::Zero) return SoftWide::special(Kind::NaN, true);
+        return SoftWide::special(Kind::Infinite, negative);
+    }
+    if (a.kind_ == Kind::Zero) return SoftWide::special(Kind::Zero, negative);
+    // 66 quotient bits (at least), then whether anything remains as a sticky lowest bit.
+    Whole128 numerator = Whole128{a.significand_} << 64;
+    Whole128 quotient = numerator / b.significand_;
+    Whole128 remainder = numerator % b.significand_;
+    for (int i = 0; i < 2; ++i) {
+        remainder <<= 1;
+        quotient <<= 1;
+        if (remainder >= b.significand_) {
+            remainder -= b.significand_;
+            quotient |= 1;
+        }
+    }
+    if (remainder != 0) quotient |= 1;
+    return SoftWideRounding::round(negative, quotient, a.exponent_ - b.exponent_ - 66);
+}
+
+int SoftWide::compare(SoftWide a, SoftWide b) {
+    if (a.kind_ == Kind::NaN || b.kind_ == Kind::NaN) return 2;
+    if (a.kind_ == Kind::Zero && b.kind_ == Kind::Zero) return 0;
+    if (a.kind_ == Kind::Zero) return b.negative_ ? 1 : -1;
+    if (b.kind_ == Kind::Zero) return a.negative_ ? -1 : 1;
+    if (a.negative_ != b.negative_) return a.negative_ ? -1 : 1;
+    int magnitude;
+    if (a.kind_ == Kind::Infinite || b.kind_ == Kind::Infinite) {
+        magnitude = a.kind_ == b.kind_ ? 0 : (a.kind_ == Kind::Infinite ? 1 : -1);
+    } else if (a.exponent_ != b.exponent_) {
+        magnitude = a.exponent_ < b.exponent_ ? -1 : 1;
+    } else {
+        magnitude = a.significand_ == b.significand_ ? 0 : (a.significand_ < b.significand_ ? -1 : 1);
+    }
+    return a.negative_ ? -magnitude : magnitude;
+}
+
+SoftWide SoftWide::floor() const {
+    if (kind_ != Kind::Finite || exponent_ >= 63) return *this;
+    if (exponent_ < 0) return negative_ ? SoftWide(-1) : SoftWide{};
+    int fractionBits = 63 - exponent_;
+    std::uint64_t mask = (std::uint64_t{1} << fractionBits) - 1;
+    if ((significand_ & mask) == 0) return *this;
+    SoftWide r = *this;
+    r.significand_ = significand_ & ~mask;
+    if (!negative_) return r;
+    // One more in magnitude; a carry out of the top bit moves up one power.
+    std::uint64_t raised = r.significand_ + (std::uint64_t{1} << fractionBits);
+    if (raised < r.significand_) {
+        r.significand_ = std::uint64_t{1} << 63;
+        ++r.exponent_;
+    } else {
+        r.significand_ = raised;
+    }
+    return r;
+}
+
+long long SoftWide::nearestWhole() const {
+    if (kind_ != Kind::Finite || exponent_ < -1) return 0;
+    auto magnitude = static_cast<long long>(shiftRound(significand_, 63 - exponent_));
+    return negative_ ? -magnitude : magnitude;
+}
+
+}  // namespace common

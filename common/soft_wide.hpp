@@ -1,0 +1,104 @@
+// A binary floating-point number with a 64-bit significand and a 15-bit exponent range that
+// rounds every operation to nearest, ties to even, exactly as the x86-64 long double does
+// (the x87 format with its default precision). Where long double is another type (128 bits
+// in WebAssembly, for instance), formulas are evaluated in this one instead, so that every
+// platform gets the same results to the last bit.
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <type_traits>
+
+namespace common {
+
+class SoftWide {
+public:
+    constexpr SoftWide() = default;  // +0
+    SoftWide(float x) : SoftWide(static_cast<double>(x)) {}
+    SoftWide(double x);
+    SoftWide(long double x);
+    template <std::integral I>
+    SoftWide(I x) {
+        if (x == 0) return;
+        bool negative = false;
+        auto magnitude = static_cast<std::uint64_t>(x);
+        if constexpr (std::is_signed_v<I>) {
+            negative = x < 0;
+            if (negative) magnitude = ~magnitude + 1;  // also right for the lowest value
+        }
+        *this = fromWhole(negative, magnitude);
+    }
+
+    // The nearest value of each type, ties to even; beyond its range an infinity.
+    explicit operator float() const;
+    explicit operator double() const;
+    explicit operator long double() const;
+
+    friend SoftWide operator+(SoftWide a, SoftWide b) { return add(a, b, false); }
+    friend SoftWide operator-(SoftWide a, SoftWide b) { return add(a, b, true); }
+    friend SoftWide operator*(SoftWide a, SoftWide b);
+    friend SoftWide operator/(SoftWide a, SoftWide b);
+    SoftWide operator-() const {
+        SoftWide r = *this;
+        r.negative_ = !negative_;
+        return r;
+    }
+    SoftWide& operator+=(SoftWide b) { return *this = *this + b; }
+    SoftWide& operator-=(SoftWide b) { return *this = *this - b; }
+    SoftWide& operator*=(SoftWide b) { return *this = *this * b; }
+    SoftWide& operator/=(SoftWide b) { return *this = *this / b; }
+
+    // Comparisons as in IEEE arithmetic: a NaN is unordered, +0 equals -0.
+    friend bool operator==(SoftWide a, SoftWide b) { return compare(a, b) == 0; }
+    friend bool operator!=(SoftWide a, SoftWide b) { return compare(a, b) != 0; }
+    friend bool operator<(SoftWide a, SoftWide b) { return compare(a, b) == -1; }
+    friend bool operator>(SoftWide a, SoftWide b) { return compare(a, b) == 1; }
+    friend bool operator<=(SoftWide a, SoftWide b) {
+        int c = compare(a, b);
+        return c == -1 || c == 0;
+    }
+    friend bool operator>=(SoftWide a, SoftWide b) {
+        int c = compare(a, b);
+        return c == 1 || c == 0;
+    }
+
+    bool isNaN() const { return kind_ == Kind::NaN; }
+    bool isFinite() const { return kind_ == Kind::Zero || kind_ == Kind::Finite; }
+    bool signBit() const { return negative_; }
+    SoftWide magnitude() const {
+        SoftWide r = *this;
+        r.negative_ = false;
+        return r;
+    }
+    // Largest whole number not above the value.
+    SoftWide floor() const;
+    // The nearest whole number, ties to even, for magnitudes below 2^63.
+    long long nearestWhole() const;
+
+    // The parts of a finite nonzero value: value = significand × 2^(exponent - 63), the
+    // significand's top bit set.
+    std::uint64_t significand() const { return significand_; }
+    int exponent() const { return exponent_; }
+
+private:
+    enum class Kind : std::uint8_t { Zero, Finite, Infinite, NaN };
+
+    static SoftWide fromWhole(bool negative, std::uint64_t magnitude);
+    static SoftWide add(SoftWide a, SoftWide b, bool subtract);
+    // -1, 0, 1, or 2 when unordered.
+    static int compare(SoftWide a, SoftWide b);
+    static SoftWide special(Kind kind, bool negative) {
+        SoftWide r;
+        r.kind_ = kind;
+        r.negative_ = negative;
+        return r;
+    }
+    friend struct SoftWideRounding;
+
+    std::uint64_t significand_ = 0;
+    std::int32_t exponent_ = 0;
+    bool negative_ = false;
+    Kind kind_ = Kind::Zero;
+};
+
+}  // namespace common
