@@ -218,7 +218,7 @@ std::string formatNumber(double value, char exponentLetter) {
 }
 
 // The nearest whole number, a half going to the even neighbour.
-long long nearestWholeOf(long double x) { return std::llrint(x); }  // the default rounding mode
+[[maybe_unused]] long long nearestWholeOf(long double x) { return std::llrint(x); }  // the default rounding mode
 [[maybe_unused]] long long nearestWholeOf(SoftWide x) { return x.nearestWhole(); }
 
 bool isInnerBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the browser page (both programs in WebAssembly, with Debian's emscripten) into
+# build-web/web/site/ and serves that folder on http://localhost:8080 (another port with
+# --port N). With --build-only it only builds.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+serve=1
+port=8080
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --build-only) serve=0 ;;
+    --port) port=$2; shift ;;
+    *) echo "usage: $0 [--build-only] [--port N]" >&2; exit 2 ;;
+  esac
+  shift
+done
+scripts/install-deps.sh build web
+# Debian's emscripten finds its JavaScript optimizer's modules only through NODE_PATH.
+export NODE_PATH=/usr/share/nodejs
+emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release ${MERIDOX_WEB_CMAKE_ARGS:-} >/dev/null
+cmake --build build-web -j"$(nproc)"
+site=build-web/web/site
+if [ "$serve" = 1 ]; then
+  echo "MERIDOX: open http://localhost:$port/ (Ctrl+C stops the server)"
+  exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site"
+fi

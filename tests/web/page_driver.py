@@ -1,0 +1,144 @@
+"""Drives the browser page in headless Chromium for the web tests and benchmarks.
+
+The static folder is served by Python's http.server on a free local port, and Chromium
+runs with a new empty profile, so each test starts with empty browser storage unless it
+reuses its own profile (a reload keeps the profile).
+"""
+import functools
+import http.server
+import os
+import shutil
+import socket
+import tempfile
+import threading
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+
+
+def site_folder():
+    folder = os.environ.get("MERIDOX_SITE")
+    if not folder or not os.path.isfile(os.path.join(folder, "index.html")):
+        raise RuntimeError("MERIDOX_SITE must name the built page's folder (build-web/web/site)")
+    return folder
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+class Server:
+    """The static folder on http://127.0.0.1:<port>/, as any web server would serve it."""
+
+    def __init__(self, folder):
+        handler = functools.partial(QuietHandler, directory=folder)
+        handler.extensions_map = dict(QuietHandler.extensions_map, **{".wasm": "application/wasm", ".js": "text/javascript"})
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
+        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
+        self.thread.start()
+
+    def close(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+def chromium_path():
+    for name in ("chromium", "chromium-browser", "google-chrome"):
+        path = shutil.which(name)
+        if path:
+            return path
+    raise RuntimeError("no chromium on PATH")
+
+
+class Browser:
+    """Headless Chromium with its own profile folder and download folder."""
+
+    def __init__(self, width=1280, height=900):
+        self.profile = tempfile.mkdtemp(prefix="meridox-profile-")
+        self.downloads = tempfile.mkdtemp(prefix="meridox-downloads-")
+        options = webdriver.ChromeOptions()
+        options.binary_location = chromium_path()
+        for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                     "--user-data-dir=" + self.profile, "--window-size=%d,%d" % (width, height)):
+            options.add_argument(flag)
+        if os.geteuid() == 0:
+            options.add_argument("--no-sandbox")  # Chromium's sandbox refuses to run as root
+        options.add_experimental_option("prefs", {"download.default_directory": self.downloads,
+                                                  "download.prompt_for_download": False})
+        driver_path = shutil.which("chromedriver") or "/usr/bin/chromedriver"
+        self.driver = webdriver.Chrome(service=Service(driver_path), options=options)
+        self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                                    {"behavior": "allow", "downloadPath": self.downloads})
+
+    def close(self):
+        try:
+            self.driver.quit()
+        finally:
+            shutil.rmtree(self.profile, ignore_errors=True)
+            shutil.rmtree(self.downloads, ignore_errors=True)
+
+
+class Page:
+    """The page's screen and keyboard as a student meets them."""
+
+    def __init__(self, browser, url):
+        self.driver = browser.driver
+        self.url = url
+
+    def open(self):
+        self.driver.get(self.url)
+        self.wait_for(lambda: self.js("return window.meridoxPage && window.meridoxPage.frames > 0"),
+                      "the first frame")
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def rows(self):
+        """The 25 rows' texts as the page holds them."""
+        return self.js("return [...document.querySelectorAll('#screen .row')].map(r => r.textContent)")
+
+    def row(self, n):
+        return self.rows()[n - 1].rstrip()
+
+    def screen(self):
+        return "\n".join(r.rstrip() for r in self.rows())
+
+    def wait_for(self, condition, what, timeout=20):
+        deadline = time.monotonic() + timeout
+        last = None
+        while time.monotonic() < deadline:
+            try:
+                last = condition()
+                if last:
+                    return last
+            except Exception as error:  # a page still loading
+                last = error
+            time.sleep(0.02)
+        raise AssertionError("timed out waiting for %s (last: %r)\nscreen:\n%s" % (what, last, self.screen_or_none()))
+
+    def screen_or_none(self):
+        try:
+            return self.screen()
+        except Exception:
+            return "(no screen)"
+
+    def wait_for_text(self, text, timeout=20):
+        return self.wait_for(lambda: text in self.screen(), repr(text), timeout)
+
+    def idle(self):
+        """Waits until the program has taken every key and waits for the next one."""
+        self.wait_for(lambda: self.js("const p = window.meridoxPage; return p.keys.length === 0 && p.keyWaiter !== null"),
+                      "the program to wait for a key")
+
+    def keys(self, *keys):
+        """Real key events through the browser, one after another."""
+        ActionChains(self.driver).send_keys(*keys).perform()
+
+    def type_line(self, text):
+        from selenium.webdriver.common.keys import Keys
+        self.keys(text, Keys.ENTER)

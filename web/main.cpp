@@ -1,0 +1,44 @@
+// The browser page's program: the launcher, which starts the tutor in its place; quitting
+// either brings the launcher back to its start, as the page has nowhere else to go.
+#include <cstdio>
+#include <exception>
+
+#include "common/devices/browser_devices.hpp"
+#include "launcher/launcher.hpp"
+#include "tutor/shell/shell.hpp"
+#include "tutor/state.hpp"
+
+namespace {
+
+// Unwinds the launcher when its MERIDOX entry starts the tutor.
+struct TutorStart {};
+
+}  // namespace
+
+int main() {
+    try {
+        common::openStoredFolder("/MERIDOX");
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "MERIDOX: %s\n", e.what());
+        return 1;
+    }
+    common::BrowserDevices d;
+    // Each program gets a fresh console, as a program started anew would.
+    for (;;) {
+        bool startTutor = false;
+        try {
+            common::Console console{d.terminal, d.printer, d.files, d.clock};
+            launcher::runLauncher(console, [] { throw TutorStart{}; });
+        } catch (const TutorStart&) {
+            startTutor = true;
+        } catch (const common::ProgramEnd&) {
+        }
+        if (!startTutor) continue;
+        try {
+            common::Console console{d.terminal, d.printer, d.files, d.clock};
+            tutor::Tutor tutor(console);
+            tutor::startTutor(tutor);
+        } catch (const common::ProgramEnd&) {
+        }
+    }
+}
