@@ -250,3 +250,15 @@ long long SoftWide::nearestWhole() const {
 }
 
 }  // namespace common
+
+namespace common {
+
+long long SoftWide::truncated() const {
+    if (kind_ == Kind::Zero) return 0;
+    if (kind_ != Kind::Finite || exponent_ > 62) return std::numeric_limits<long long>::min();  // -2^63 too
+    if (exponent_ < 0) return 0;
+    auto magnitude = static_cast<long long>(significand_ >> (63 - exponent_));
+    return negative_ ? -magnitude : magnitude;
+}
+
+}  // namespace common

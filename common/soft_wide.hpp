@@ -7,6 +7,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <limits>
 #include <type_traits>
 
 namespace common {
@@ -33,6 +34,16 @@ public:
     explicit operator float() const;
     explicit operator double() const;
     explicit operator long double() const;
+    // Toward zero, as a conversion of long double does; a value outside the type's range
+    // (undefined there) gives the lowest value, as on x86-64.
+    template <std::integral I>
+    explicit operator I() const {
+        long long whole = truncated();
+        if (whole < static_cast<long long>(std::numeric_limits<I>::min()) ||
+            (whole > 0 && static_cast<unsigned long long>(whole) > static_cast<unsigned long long>(std::numeric_limits<I>::max())))
+            return std::numeric_limits<I>::min();
+        return static_cast<I>(whole);
+    }
 
     friend SoftWide operator+(SoftWide a, SoftWide b) { return add(a, b, false); }
     friend SoftWide operator-(SoftWide a, SoftWide b) { return add(a, b, true); }
@@ -74,6 +85,8 @@ public:
     SoftWide floor() const;
     // The nearest whole number, ties to even, for magnitudes below 2^63.
     long long nearestWhole() const;
+    // The whole part, toward zero; the lowest long long outside its range or for a NaN.
+    long long truncated() const;
 
     // The parts of a finite nonzero value: value = significand × 2^(exponent - 63), the
     // significand's top bit set.

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <bit>
+#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -218,6 +220,51 @@ std::string formatNumber(double value, char exponentLetter) {
 }
 
 // The nearest whole number, a half going to the even neighbour.
+}  // namespace
+
+std::optional<double> detail::decimalByLibrary(std::string_view text) {
+    if (text.empty() || text[0] == ' ' || text[0] == '+' || text[0] == '\t' || text[0] == '\n') return std::nullopt;
+    for (char c : text)
+        if (c == 'x' || c == 'X') return std::nullopt;  // hexadecimal, which from_chars does not read
+    std::string copy(text);
+    char* end = nullptr;
+    errno = 0;
+    double value = std::strtod(copy.c_str(), &end);
+    if (end != copy.c_str() + copy.size() || errno == ERANGE) return std::nullopt;
+    return value;
+}
+
+// As to_chars does: the fewest significant digits that read back as the value, written in
+// exponent form or plain, whichever is shorter (plain on a tie).
+std::string detail::shortestByLibrary(float value) {
+    if (!std::isfinite(value)) return std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf");
+    if (value == 0) return std::signbit(value) ? "-0" : "0";
+    char exponentForm[32];
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(exponentForm, sizeof exponentForm, "%.*e", digits - 1, static_cast<double>(value));
+        if (std::strtof(exponentForm, nullptr) == value) break;
+    }
+    const std::string e = exponentForm;
+    const bool negative = e[0] == '-';
+    std::string digits;
+    size_t i = negative ? 1 : 0;
+    for (; e[i] != 'e'; ++i)
+        if (e[i] != '.') digits += e[i];
+    const int power = std::atoi(e.c_str() + i + 1);
+    std::string plain = negative ? "-" : "";
+    const int count = static_cast<int>(digits.size());
+    if (power < 0) {
+        plain += "0." + std::string(static_cast<size_t>(-power - 1), '0') + digits;
+    } else if (power + 1 >= count) {
+        plain += digits + std::string(static_cast<size_t>(power + 1 - count), '0');
+    } else {
+        plain += digits.substr(0, static_cast<size_t>(power + 1)) + "." + digits.substr(static_cast<size_t>(power + 1));
+    }
+    return plain.size() <= e.size() ? plain : e;
+}
+
+namespace {
+
 [[maybe_unused]] long long nearestWholeOf(long double x) { return std::llrint(x); }  // the default rounding mode
 [[maybe_unused]] long long nearestWholeOf(SoftWide x) { return x.nearestWhole(); }
 
@@ -354,6 +401,28 @@ double readNumber(std::string_view text) {
 }
 
 long double detail::floorWide(long double x) { return std::floor(x); }
+
+std::optional<double> decimalOf(std::string_view text) {
+#if defined(__cpp_lib_to_chars)
+    double value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+#else
+    return detail::decimalByLibrary(text);
+#endif
+}
+
+std::string shortestDecimal(float value) {
+#if defined(__cpp_lib_to_chars)
+    char text[32];
+    auto [ptr, ec] = std::to_chars(text, text + sizeof text, value);
+    return ec == std::errc() ? std::string(text, ptr) : detail::shortestByLibrary(value);
+#else
+    return detail::shortestByLibrary(value);
+#endif
+}
 
 Wide powerOf(Wide x, int y) {
     Wide result = 1;

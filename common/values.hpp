@@ -9,6 +9,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -34,7 +35,18 @@ std::string numberTextDouble(double value);
 // Reads a number from the start of a text; 0 when no digit is read.
 double readNumber(std::string_view text);
 
+// A decimal number that fills the whole text as C++ reads one ("2.5", "-1e3", no leading
+// blank or "+"), with "." as the point whatever the locale; nothing when it is not one or
+// is beyond double precision.
+std::optional<double> decimalOf(std::string_view text);
+// The shortest decimal text that reads back as the same float.
+std::string shortestDecimal(float value);
+
 namespace detail {
+// decimalOf and shortestDecimal by the C library, where the C++ library has no
+// floating-point from_chars and to_chars; its decimal point is "." in every locale there.
+std::optional<double> decimalByLibrary(std::string_view text);
+std::string shortestByLibrary(float value);
 long double floorWide(long double x);
 [[noreturn]] void raiseNotStored();
 }  // namespace detail

@@ -5,6 +5,7 @@
 
 #include "common/devices/browser_devices.hpp"
 #include "launcher/launcher.hpp"
+#include "tutor/records/records.hpp"
 #include "tutor/shell/shell.hpp"
 #include "tutor/state.hpp"
 
@@ -32,12 +33,18 @@ int main() {
         } catch (const TutorStart&) {
             startTutor = true;
         } catch (const common::ProgramEnd&) {
+        } catch (const common::HangUp&) {
         }
         if (!startTutor) continue;
         try {
             common::Console console{d.terminal, d.printer, d.files, d.clock};
             tutor::Tutor tutor(console);
-            tutor::startTutor(tutor);
+            try {
+                tutor::startTutor(tutor);
+            } catch (const common::HangUp&) {
+                // The page is being closed: results not yet saved go to a new score file.
+                tutor::saveAfterHangUp(tutor);
+            }
         } catch (const common::ProgramEnd&) {
         }
     }

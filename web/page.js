@@ -224,6 +224,11 @@ document.addEventListener("paste", (event) => {
   event.preventDefault();
   for (const ch of text.split(/\r|\n/)[0]) page.pushKey(ch.codePointAt(0));
 });
+// Closing the page is the terminal's hang-up: the tutor saves results not yet saved to a new
+// score file (stored as far as the browser lets a closing page finish).
+window.addEventListener("pagehide", (event) => {
+  if (!event.persisted) page.pushKey(-255);
+});
 document.getElementById("download").addEventListener("click", () => page.showDownloads());
 document.getElementById("upload").addEventListener("click", () => document.getElementById("upload-input").click());
 document.getElementById("upload-input").addEventListener("change", (event) => {

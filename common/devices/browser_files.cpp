@@ -1,6 +1,7 @@
 #include "common/devices/browser_files.hpp"
 
 #include <emscripten.h>
+#include <sys/stat.h>
 
 #include "common/errors.hpp"
 
@@ -43,10 +44,18 @@ public:
     void write(std::string_view bytes) override { inner_->write(bytes); }
     void commit() override {
         inner_->commit();
-        if (pageStoreFolder() != 0) raiseError(err::deviceIoError, "the browser refused to store the file");
+        store();
+    }
+    bool commitIfAbsent() override {
+        if (!inner_->commitIfAbsent()) return false;
+        store();
+        return true;
     }
 
 private:
+    static void store() {
+        if (pageStoreFolder() != 0) raiseError(err::deviceIoError, "the browser refused to store the file");
+    }
     std::unique_ptr<FileWriter> inner_;
 };
 
@@ -59,6 +68,9 @@ std::unique_ptr<FileWriter> BrowserFileSystem::createFile(const std::string& nam
 double BrowserFileSystem::freeBytes() { return pageFreeBytes(); }
 
 void openStoredFolder(const std::string& path) {
+    // This C library starts with a umask that takes every permission away (new files would
+    // be unreadable once written); the usual 022 of a login is what the files expect.
+    ::umask(022);
     if (pageOpenFolder(path.c_str()) != 0) raiseError(err::deviceIoError, "the stored folder cannot be read");
 }
 

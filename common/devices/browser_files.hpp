@@ -5,6 +5,7 @@
 // Only in the WebAssembly build.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +17,9 @@ namespace common {
 
 class BrowserFileSystem : public FileSystem {
 public:
-    std::string readFile(const std::string& name) override { return folder_.readFile(name); }
+    std::string readFile(const std::string& name, std::size_t limit) override {
+        return folder_.readFile(name, limit);
+    }
     // Raises 57 (device I/O error) when the browser refuses to store the folder.
     std::unique_ptr<FileWriter> createFile(const std::string& name) override;
     std::string currentDirectory() override { return folder_.currentDirectory(); }

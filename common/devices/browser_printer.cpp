@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <string>
+
 #include "common/console/cp437.hpp"
 
 namespace common {
@@ -12,16 +14,8 @@ EM_JS(void, pagePrint, (const char* text, int length), {
 });
 // clang-format on
 
-void BrowserPrinter::send(std::string_view bytes) {
-    open_ = true;
-    job_.append(bytes);
-}
-
-void BrowserPrinter::endJob() {
-    if (!open_) return;
-    std::string text = cp437::toUtf8(job_, cp437::Controls::Text);
-    job_.clear();
-    open_ = false;
+void BrowserPrinter::printJob(std::string_view bytes) {
+    std::string text = cp437::toUtf8(bytes, cp437::Controls::Text);
     pagePrint(text.data(), static_cast<int>(text.size()));
 }
 

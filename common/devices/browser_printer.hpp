@@ -3,7 +3,6 @@
 // Only in the WebAssembly build.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "common/console/devices.hpp"
@@ -12,15 +11,10 @@ namespace common {
 
 class BrowserPrinter : public Printer {
 public:
-    // Keeps the job's bytes; nothing reaches the page before the job ends.
-    void send(std::string_view bytes) override;
     // Hands the whole job to the page as text (code page 437 read as Unicode, line ends
-    // and form feeds kept) and opens the print dialog.
-    void endJob() override;
-
-private:
-    std::string job_;
-    bool open_ = false;
+    // and form feeds kept) and opens the print dialog. Never fails: the dialog is where
+    // the student prints or cancels.
+    void printJob(std::string_view bytes) override;
 };
 
 }  // namespace common

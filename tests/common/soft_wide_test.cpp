@@ -133,6 +133,10 @@ TEST(SoftWide, ConversionsOfEdgeCases) {
         EXPECT_EQ(s.isFinite(), std::isfinite(x));
         if (std::fabs(x) < 0x1p62L) {
             EXPECT_EQ(s.nearestWhole(), std::llrint(x));
+            EXPECT_EQ(static_cast<long long>(s), static_cast<long long>(x));
+            if (std::fabs(x) < 0x1p31L) {
+                EXPECT_EQ(static_cast<int>(s), static_cast<int>(x));
+            }
         }
     }
 }
@@ -211,6 +215,8 @@ TEST(SoftWide, MillionsOfRandomOperationsMatch) {
             if ((x < y) != (a < b) || (x == y) != (a == b)) check(::testing::AssertionFailure(), "compare");
             if (std::fabs(a) < 0x1p62L && x.nearestWhole() != std::llrint(a))
                 check(::testing::AssertionFailure(), "nearest whole");
+            if (std::fabs(a) < 0x1p62L && static_cast<long long>(x) != static_cast<long long>(a))
+                check(::testing::AssertionFailure(), "whole part");
         }
     }
     EXPECT_EQ(failures, 0);

@@ -93,3 +93,30 @@ TEST(RandomSource, FirstValuesAfterStart) {
     const char* expected[] = {" .7055475", " .533424", " .5795186", " .2895625", " .301948", " .7747401"};
     for (const char* e : expected) EXPECT_EQ(numberText(r.next()), e);
 }
+
+// The browser build reads and writes decimals through the C library: it must agree with
+// from_chars and to_chars, which the terminal edition uses.
+TEST(Decimals, TheCLibraryWayAgreesWithCharconv) {
+    const char* texts[] = {"10", "2.5", "-1e3", "1E3", "0.000001", "1e400", "1e-400", "+5", " 5", "5 ", "",
+                           "abc", "0x10", "1.", ".5", "inf", "nan", "1e", "12345678901234567890", "3.14159"};
+    for (const char* t : texts) {
+        SCOPED_TRACE(t);
+        auto byCharconv = common::decimalOf(t);
+        auto byLibrary = common::detail::decimalByLibrary(t);
+        ASSERT_EQ(byCharconv.has_value(), byLibrary.has_value());
+        if (byCharconv && !std::isnan(*byCharconv)) {
+            EXPECT_EQ(*byCharconv, *byLibrary);
+        }
+    }
+    EXPECT_EQ(common::decimalOf("2.5"), 2.5);
+    EXPECT_FALSE(common::decimalOf("2,5"));
+    for (float f : {10.0f, 2.5f, 0.1f, 1e20f, 123456.7f, 16777216.0f, 1e-7f, 3.4028235e38f, -0.25f, 100000.0f,
+                    1e6f, 99.5f, 0.001f, 5e-5f, 12345678.0f}) {
+        SCOPED_TRACE(f);
+        std::string text = common::shortestDecimal(f);
+        EXPECT_EQ(std::strtof(text.c_str(), nullptr), f);
+        EXPECT_EQ(common::detail::shortestByLibrary(f), text);
+    }
+    EXPECT_EQ(common::shortestDecimal(10.0f), "10");
+    EXPECT_EQ(common::shortestDecimal(2.5f), "2.5");
+}

@@ -142,3 +142,31 @@ class Page:
     def type_line(self, text):
         from selenium.webdriver.common.keys import Keys
         self.keys(text, Keys.ENTER)
+
+
+class PageTest:
+    """A unittest mixin: a served folder and a browser per test, and the page open."""
+
+    def setUp(self):
+        self.server = Server(site_folder())
+        self.browser = Browser()
+        self.page = Page(self.browser, self.server.url)
+        self.page.open()
+
+    def tearDown(self):
+        self.browser.close()
+        self.server.close()
+
+    def start_tutor(self, first="Ann", last="Lee"):
+        """From the launcher's start: the MERIDOX entry, the name entry, the main menu."""
+        from selenium.webdriver.common.keys import Keys
+        p = self.page
+        p.wait_for_text("READ   DOCUMENTATION")
+        p.keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ENTER)
+        p.wait_for_text("please type")
+        p.type_line(first)
+        p.wait_for_text("Now please type in your LAST NAME")
+        p.type_line(last)
+        p.wait_for_text("You typed in %s %s" % (first, last))
+        p.keys(Keys.ENTER)
+        p.wait_for_text("From the MENU, %s %s, your last choice" % (first, last))

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "common/errors.hpp"
+#include "common/values.hpp"
 #include "tutor/problems/number_limits.hpp"
 
 namespace tutor {
@@ -37,10 +38,8 @@ std::optional<bool> yesNo(const std::string& v) {
 
 // A decimal number that fills the whole text.
 std::optional<double> wholeNumberText(const std::string& v) {
-    double value = 0;
-    const char* end = v.data() + v.size();
-    auto [ptr, ec] = std::from_chars(v.data(), end, value);
-    if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+    auto value = common::decimalOf(v);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
 }
 
@@ -214,9 +213,7 @@ std::string formatClassSettings(const ClassSettings& s) {
         for (char& ch : powerWord) ch = static_cast<char>(ch - 'A' + 'a');
     }
     // The shortest text that reads back as the same float.
-    char buffer[32];
-    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, s.start.numberSeed);
-    const std::string seed = ec == std::errc() ? std::string(buffer, ptr) : "10";
+    const std::string seed = common::shortestDecimal(s.start.numberSeed);
 
     std::string out;
     out += "# MERIDOX class settings, read by VENTRIK when it starts in this folder.\n";

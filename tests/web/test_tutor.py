@@ -1,0 +1,69 @@
+"""A student's visit: the tutor started from the launcher, the name entry, the main menu,
+a problem worked wrong and then right, the score saved; then the page reloaded, the file
+still listed, and loaded back."""
+import re
+import unittest
+
+from selenium.webdriver.common.keys import Keys
+
+from page_driver import PageTest
+
+
+class StudentVisit(PageTest, unittest.TestCase):
+    def choose_file_item(self, downs):
+        """From the main menu with the bar anywhere: FILE SECTION, then an item of it."""
+        p = self.page
+        p.keys(*([Keys.ARROW_UP] * 5))
+        p.idle()
+        p.keys(Keys.ENTER)
+        p.wait_for_text("FILE MENU")
+        p.keys(*([Keys.ARROW_DOWN] * downs), Keys.ENTER)
+
+    def test_work_a_problem_save_reload_and_load(self):
+        p = self.page
+        self.start_tutor()
+        self.assertIn("FILE SECTION", p.row(5))
+
+        # WORK EXAMPLES, NUMBER, the first problem.
+        p.keys(*([Keys.ARROW_DOWN] * 4), Keys.ENTER)
+        p.wait_for_text("Work examples of NUMBER")
+        p.keys(Keys.ENTER)
+        p.wait_for_text("Press the NUMBER of your choice.")
+        p.keys("1")
+        p.wait_for_text("You have three more tries.")
+        found = re.search(r"The sum of two numbers is\s+(-?\d+) and the larger exceeds the\s+smaller by\s+(-?\d+)",
+                          " ".join(p.rows()))
+        self.assertIsNotNone(found, p.screen())
+        answer = (int(found.group(1)) - int(found.group(2))) // 2
+
+        p.type_line(str(answer + 1))
+        p.wait_for_text("That leaves two tries.")
+        self.assertIn("If X = the smaller then the larger would be X +", p.screen())
+        p.type_line(str(answer))
+        p.wait_for_text("Good, Ann, that's CORRECT!")
+        p.keys(Keys.ENTER)
+        p.wait_for_text("Correct =  1  Incorrect =  0")
+
+        # DISK SCORES - OUTPUT into the empty folder of a new browser.
+        self.choose_file_item(3)
+        p.wait_for_text("There are no files in this directory yet.")
+        self.assertEqual(p.row(1), "/MERIDOX")
+        p.type_line("ANN")
+        p.wait_for_text("The scores are saved in the file ANN.ZOR")
+        stored = p.js("return window.meridoxPage.files()")
+        self.assertEqual(stored, ["ANN.ZOR"])
+
+        # A new visit: the page reloaded, the file listed and loaded.
+        p.open()
+        self.start_tutor("Bo", "Ray")
+        self.assertIn("Correct =  0  Incorrect =  0", p.screen())
+        self.choose_file_item(2)
+        p.wait_for(lambda: re.search(r"^ANN +\.ZOR$", p.screen(), re.M), "ANN.ZOR in the listing")
+        p.type_line("ANN.ZOR")
+        p.wait_for_text("An Overall Summary Sheet")
+        self.assertIn("For Ann Lee", p.screen())
+        self.assertRegex(p.screen(), r"NUMBER PROBLEMS\n For # 1 +1 +0 +100\n")
+
+
+if __name__ == "__main__":
+    unittest.main()
