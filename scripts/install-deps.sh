@@ -30,8 +30,10 @@ packages_of() {
     package) echo dpkg-dev ;;
     # Printing through a real spooler.
     print) echo cups cups-client printer-driver-cups-pdf ;;
-    # The browser build and its tests.
-    web) echo emscripten chromium chromium-driver python3-selenium fonts-dejavu-core ;;
+    # The browser build (emscripten, node for its tools, the font and fonttools to cut it)
+    # and its tests in headless Chromium.
+    web) echo emscripten nodejs fonts-dejavu-core python3 python3-fonttools python3-brotli \
+              chromium chromium-driver python3-selenium ;;
     # Other terminals and locales the programs are tried in.
     terminal) echo locales dialog screen xterm ;;
     *) echo "$0: unknown group: $1" >&2; return 1 ;;

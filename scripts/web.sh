@@ -14,9 +14,10 @@ while [ $# -gt 0 ]; do
   esac
   shift
 done
-scripts/install-deps.sh build web
+scripts/install-deps.sh web
 # Debian's emscripten finds its JavaScript optimizer's modules only through NODE_PATH.
 export NODE_PATH=/usr/share/nodejs
+# shellcheck disable=SC2086  # the extra arguments are words
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release ${MERIDOX_WEB_CMAKE_ARGS:-} >/dev/null
 cmake --build build-web -j"$(nproc)"
 site=build-web/web/site

@@ -170,3 +170,8 @@ class PageTest:
         p.wait_for_text("You typed in %s %s" % (first, last))
         p.keys(Keys.ENTER)
         p.wait_for_text("From the MENU, %s %s, your last choice" % (first, last))
+
+
+def chord(page, modifier, key):
+    """A key pressed with a modifier held."""
+    ActionChains(page.driver).key_down(modifier).send_keys(key).key_up(modifier).perform()

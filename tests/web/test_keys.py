@@ -1,0 +1,98 @@
+"""The page's keys give the programs the key texts the terminal gives: a table of browser
+keys and their texts (an ordinary key is one character, an extended key character 0 and
+its PC scan code), and typed, pasted and erased characters at a prompt."""
+import unittest
+
+from selenium.webdriver.common.keys import Keys
+
+from page_driver import PageTest, chord
+
+EXTENDED = "\0"
+
+# Browser key, the key text the programs get (as from the terminal).
+KEY_TEXTS = [
+    (Keys.ARROW_UP, EXTENDED + chr(72)),
+    (Keys.ARROW_DOWN, EXTENDED + chr(80)),
+    (Keys.ARROW_LEFT, EXTENDED + chr(75)),
+    (Keys.ARROW_RIGHT, EXTENDED + chr(77)),
+    (Keys.HOME, EXTENDED + chr(71)),
+    (Keys.END, EXTENDED + chr(79)),
+    (Keys.PAGE_UP, EXTENDED + chr(73)),
+    (Keys.PAGE_DOWN, EXTENDED + chr(81)),
+    (Keys.INSERT, EXTENDED + chr(82)),
+    (Keys.DELETE, EXTENDED + chr(83)),
+] + [(getattr(Keys, "F%d" % n), EXTENDED + chr(58 + n)) for n in range(1, 11)] + [
+    (Keys.ESCAPE, "\x1b"),
+    (Keys.ENTER, "\r"),
+    (Keys.RETURN, "\r"),
+    (Keys.BACKSPACE, "\b"),
+    (Keys.TAB, "\t"),
+    ("a", "a"),
+    ("Z", "Z"),
+    ("7", "7"),
+    (" ", " "),
+    ("?", "?"),
+    ("é", bytes([130]).decode("latin-1")),  # code page 437's e acute
+    ("ß", bytes([225]).decode("latin-1")),
+]
+
+# The page's key numbers as the programs read them (keyTextOfPageKey in
+# common/devices/browser_terminal.hpp): -s for scan code s, else a character, which goes
+# through code page 437.
+KEY_TEXT_OF_NUMBER = """
+return arguments[0].map(n => n < 0 ? String.fromCharCode(0, -n)
+    : n < 128 ? String.fromCharCode(n) : {0xe9: String.fromCharCode(130), 0xdf: String.fromCharCode(225)}[n]);
+"""
+
+
+class KeyEncodings(PageTest, unittest.TestCase):
+    def record_keys(self):
+        self.page.js("window.keyLog = []; window.meridoxPage.pushKey = (n) => window.keyLog.push(n);")
+
+    def test_each_key_gives_the_terminal_key_text(self):
+        p = self.page
+        p.wait_for_text("READ   DOCUMENTATION")
+        self.record_keys()
+        for key, text in KEY_TEXTS:
+            with self.subTest(key=repr(key)):
+                p.js("window.keyLog = []")
+                p.keys(key)
+                numbers = p.wait_for(lambda: p.js("return window.keyLog"), "a key number for %r" % key, timeout=5)
+                self.assertEqual(p.js(KEY_TEXT_OF_NUMBER, numbers), [text])
+        p.js("window.keyLog = []")
+        chord(p, Keys.SHIFT, Keys.TAB)
+        p.wait_for(lambda: p.js("return window.keyLog.length") > 0, "Shift+Tab")
+        self.assertEqual(p.js("return window.keyLog"), [-15])
+
+    def test_browser_shortcuts_stay_the_browsers(self):
+        p = self.page
+        p.wait_for_text("READ   DOCUMENTATION")
+        self.record_keys()
+        chord(p, Keys.CONTROL, "c")
+        chord(p, Keys.CONTROL, "v")
+        chord(p, Keys.ALT, "x")
+        p.keys(Keys.F11, Keys.F12, Keys.SHIFT)
+        p.keys("q")
+        p.wait_for(lambda: p.js("return window.keyLog.length") > 0, "the q")
+        self.assertEqual(p.js("return window.keyLog"), [ord("q")])
+
+    def test_typing_pasting_and_erasing_at_a_prompt(self):
+        p = self.page
+        p.wait_for_text("READ   DOCUMENTATION")
+        p.keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ENTER)
+        p.wait_for_text("please type")
+        p.keys("Zoëx", Keys.BACKSPACE)
+        p.wait_for(lambda: p.row(21).endswith("? Zoë"), "the typed name")
+        p.keys(Keys.ENTER)
+        p.wait_for_text("Now please type in your LAST NAME")
+        p.js("""
+            const data = new DataTransfer();
+            data.setData('text/plain', 'Lee\\nnot this line');
+            document.dispatchEvent(new ClipboardEvent('paste', {clipboardData: data}));
+        """)
+        p.keys(Keys.ENTER)
+        p.wait_for_text("You typed in Zoë Lee")
+
+
+if __name__ == "__main__":
+    unittest.main()
