@@ -19,8 +19,10 @@ const std::string& personName(float k);
 // Whether name index k names a person (11 can be drawn and names no one).
 inline bool isNamed(float k) { return !personName(k).empty(); }
 
-// A stored value taken into a formula.
+// A stored value, or a number read back from its text, taken into a formula: the one way
+// the generators widen a value, so that every formula is worked in Wide.
 inline common::Wide wide(float x) { return static_cast<common::Wide>(x); }
+inline common::Wide wide(double x) { return static_cast<common::Wide>(x); }
 
 // The number text of a stored value as a person writes it. A value worked out from decimal
 // operands is a binary approximation of the decimal; when its seven digits end in a stray
@@ -47,6 +49,9 @@ inline common::Wide roundHalfUp(common::Wide x) {
 
 // A stored text read back as a number (double precision), as the generators do for answers.
 inline double readBack(const std::string& text) { return common::readNumber(text); }
+
+// An answer that is an operand: its stored text read back and written again as a number text.
+inline std::string answerOf(const std::string& text) { return common::numberText(common::store(readBack(text))); }
 
 // Writes the pieces, joined, into `cell`, reusing the storage it already has (a problem set
 // is rewritten at every generation). No piece may view `cell` itself.

@@ -15,10 +15,10 @@ using common::Wide;
 // Some money at rate A and an additional sum at rate B; the money (D, now in hundreds) is the answer.
 bool buildSomeAndAdditional(Operands& op, ProblemSet& set) {
     const bool sound = isNamed(op.K1) && op.A > 0 && op.B > 0 && op.D > 0;
-    const float extra = store(Wide{op.M2} * 10);
-    op.D = store(Wide{op.D} * 100);
+    const float extra = store(wide(op.M2) * 10);
+    op.D = store(wide(op.D) * 100);
     op.textD = plainText(op.D);
-    const float interest = store(Wide{op.A} * op.D / 100 + (Wide{op.D} + extra) * op.B / 100);
+    const float interest = store(wide(op.A) * op.D / 100 + (wide(op.D) + extra) * op.B / 100);
     const std::string textExtra = plainText(extra);
     const std::string textInterest = plainText(interest);
 
@@ -30,10 +30,10 @@ bool buildSomeAndAdditional(Operands& op, ProblemSet& set) {
     });
     set.answer[category][1] = op.textD;
 
-    const std::string textRateA = textOf(Wide{op.A} / 100);
-    const std::string textRateB = textOf(Wide{op.B} / 100);
-    const std::string textExtraInterest = textOf(Wide{op.B} * extra / 100);
-    const std::string textRateSum = textOf(Wide{op.A} / 100 + Wide{op.B} / 100);
+    const std::string textRateA = textOf(wide(op.A) / 100);
+    const std::string textRateB = textOf(wide(op.B) / 100);
+    const std::string textExtraInterest = textOf(wide(op.B) * extra / 100);
+    const std::string textRateSum = textOf(wide(op.A) / 100 + wide(op.B) / 100);
 
     putLines(set.solution[1][1], {
         {"  LET X = Part of the money invested and LET X + ", textExtra, " = the rest invested"},
@@ -58,13 +58,13 @@ bool buildSomeAndAdditional(Operands& op, ProblemSet& set) {
 // A total split into a part at rate C and the rest at rate F; the part (B in hundreds) is the answer.
 bool buildPartAndRest(Operands& op, ProblemSet& set) {
     if (op.C == op.F) {
-        op.C = store(Wide{op.C} + 1);
+        op.C = store(wide(op.C) + 1);
         op.textC = plainText(op.C);
     }
     // Both rates above zero and different as shown, both sums invested.
     const bool sound = op.B > 0 && op.E > 0 && op.C > 0 && op.F > 0 && op.textC != op.textF;
-    const float sum = store(Wide{op.B} * 100 + Wide{op.E} * 100);
-    const float interest = store(Wide{op.F} * 100 * op.E / 100 + (sum - Wide{op.E} * 100) * op.C / 100);
+    const float sum = store(wide(op.B) * 100 + wide(op.E) * 100);
+    const float interest = store(wide(op.F) * 100 * op.E / 100 + (sum - wide(op.E) * 100) * op.C / 100);
     const std::string textSum = plainText(sum);
     const std::string textInterest = plainText(interest);
 
@@ -73,12 +73,12 @@ bool buildPartAndRest(Operands& op, ProblemSet& set) {
         {" Part of $", textSum, " was invested at ", op.textC, "% and the rest at ", op.textF, "%. If the total"},
         {"        interest last year was $", textInterest, " then what was invested at ", op.textC, "% ?"},
     });
-    set.answer[category][2] = textOf(Wide{op.B} * 100);
+    set.answer[category][2] = textOf(wide(op.B) * 100);
 
-    const std::string textRateC = textOf(Wide{op.C} / 100);
-    const std::string textRateF = textOf(Wide{op.F} / 100);
-    const std::string textSumInterest = textOf(Wide{op.F} * sum / 100);
-    const std::string textRateDifference = textOf(Wide{op.C} / 100 - Wide{op.F} / 100);
+    const std::string textRateC = textOf(wide(op.C) / 100);
+    const std::string textRateF = textOf(wide(op.F) / 100);
+    const std::string textSumInterest = textOf(wide(op.F) * sum / 100);
+    const std::string textRateDifference = textOf(wide(op.C) / 100 - wide(op.F) / 100);
 
     putLines(set.solution[2][1], {
         {"      LET X = part  and ", textSum, " - X  = the rest  keeping in mind"},

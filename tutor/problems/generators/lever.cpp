@@ -29,7 +29,7 @@ bool buildBalancingWeight(const Operands& op, ProblemSet& set) {
     });
     if (readBack(op.textD) == 0) return false;  // no second weight
     set.answer[category][1] =
-        textOf(roundHalfUp(Wide(readBack(op.textA)) * readBack(op.textB) * 10 / readBack(op.textD)) / 10);
+        textOf(roundHalfUp(wide(readBack(op.textA)) * readBack(op.textB) * 10 / readBack(op.textD)) / 10);
 
     putLines(set.solution[1][1], {
         {"LET X = the distance on the board from the fulcrum to the end for ", op.textD, " lb."},
@@ -60,7 +60,7 @@ bool buildFulcrumPlace(const Operands& op, ProblemSet& set) {
     });
     const Wide a = readBack(op.textA);
     if (a + readBack(op.textB) == 0) return false;  // weights that cancel
-    set.answer[category][2] = textOf(roundHalfUp(Wide(readBack(op.textC)) / (a + readBack(op.textB)) * a * 10) / 10);
+    set.answer[category][2] = textOf(roundHalfUp(wide(readBack(op.textC)) / (a + readBack(op.textB)) * a * 10) / 10);
 
     putLines(set.solution[2][1], {
         {"LET X = distance from the fulcrum to the end of the board for ", op.textB, " lb."},

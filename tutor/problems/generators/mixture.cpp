@@ -16,92 +16,95 @@ using common::Wide;
 // A money value taken to the cent (halves up) and stored.
 float toCent(Wide x) { return common::store(common::floorOf(x * 100 + 0.5L) / 100); }
 
+constexpr std::string_view br = lineBreak;
+
+// Type 1: A pounds of the tea at M1 cents and A + B pounds at M2 cents make the blend.
+// The answer is worked out from the prices as shown, the blend's rounded to the cent.
+// Equal prices make any blend; the answer must leave some of each tea in it.
+bool buildTeaBlend(const Operands& op, ProblemSet& set) {
+    // A blend of no pounds has no price, and equal prices make any blend.
+    if (wide(op.A) + wide(op.A) + wide(op.B) == 0 || op.M1 == op.M2) return false;
+    const float price1 = common::store(wide(op.M1) / 100);
+    const float price2 = common::store(wide(op.M2) / 100);
+    const float total = common::store(wide(op.A) + wide(op.A) + wide(op.B));
+    const float mix = toCent((wide(price1) * wide(op.A) + (wide(op.A) + wide(op.B)) * wide(price2)) /
+                             (wide(op.A) + wide(op.A) + wide(op.B)));
+    const std::string p1 = plainText(price1), p2 = plainText(price2);
+    const std::string totalText = plainText(total), mixText = plainText(mix);
+    set.printLines[1] = 11;
+    putText(set.statement[category][1], {" How much tea selling for $", p1, " must be mixed with tea selling", br,
+                                         "          for $", p2, " to make a ", totalText,
+                                         " pound mix that sells for $", mixText, br,
+                                         "                   Round your answer to the nearest pound."});
+    putText(set.solution[1][1], {"LET X = the number of pounds selling for ", p1, " and LET (", totalText, " - X )",
+                                 br, "             equal the amount selling for ", p2});
+    putText(set.solution[1][2], {"Multiply each number of pounds by the price per pound like this:", br,
+                                 "            MIXTURE 1     +    MIXTURE 2      =  NEW  MIXTURE", br,
+                                 "           $", p1, "X     +    $", p2, "(", totalText, " - X ) =  $", mixText,
+                                 "(", totalText, ")"});
+    const float coefficient = toCent(wide(price1) - wide(price2));
+    const float part2 = toCent(wide(price2) * wide(total));
+    const float whole = toCent(wide(mix) * wide(total));
+    const float difference = toCent(wide(mix) * wide(total) - wide(price2) * wide(total));
+    // From the blend's equation with the prices and pounds as shown, to the nearest pound.
+    const Wide shownTotal = readBack(totalText), shownPrice2 = readBack(p2);
+    const float pounds = common::store(roundHalfUp(shownTotal * (shownPrice2 - wide(readBack(mixText))) /
+                                                   (shownPrice2 - wide(readBack(p1)))));
+    const bool sound = op.M1 < op.M2 && total > 0 && pounds >= 1 && pounds < total;
+    set.answer[category][1] = plainText(pounds);
+    const std::string coefficientText = plainText(coefficient), part2Text = plainText(part2);
+    const std::string wholeText = plainText(whole);
+    putText(set.solution[1][3], {" Then clear parentheses  ", p1, "X  +  ", part2Text, "  -  ", p2, "X  = ",
+                                 wholeText, br, " then combine like terms  ", coefficientText, "X  +  ", part2Text,
+                                 "  =  ", wholeText, br, " then like terms across the equal sign ",
+                                 coefficientText, "X   =   ", plainText(difference), " and solve for X"});
+    return sound;
+}
+
+// Type 2: D gallons of pure alcohol go into C gallons of an E x 5 percent solution;
+// the new strength is cut down to a whole percent. The strength shown is then a little
+// lower than D gives, so the answer is worked out from the percents as shown, to the
+// nearest gallon; it must call for some alcohol.
+bool buildAlcoholSolution(const Operands& op, ProblemSet& set) {
+    if (wide(op.C) + wide(op.D) == 0) return false;  // nothing to mix
+    const float percent = common::store(wide(op.E) * 5);
+    const float newPercent = common::store(
+        common::floorOf((wide(op.C) * wide(percent) + wide(op.D) * 100) / (wide(op.C) + wide(op.D))));
+    const std::string percentText = plainText(percent), newPercentText = plainText(newPercent);
+    set.printLines[2] = 11;
+    putText(set.statement[category][2], {" A ", op.textC, " gallon solution of water and alcohol is ", percentText,
+                                         "% alcohol. How", br,
+                                         "          much alcohol needs to be added to make it a ", newPercentText,
+                                         "% alcohol?", br,
+                                         "                  Round your answer to the nearest whole gallon."});
+    const Wide shownGallons = readBack(op.textC), shownNew = readBack(newPercentText);
+    if (shownNew == 100) return false;  // pure alcohol cannot be reached by adding it
+    const float gallons = common::store(
+        roundHalfUp(shownGallons * (shownNew - wide(readBack(percentText))) / (100 - shownNew)));
+    const bool sound = op.C > 0 && op.D > 0 && op.E > 0 && newPercent < 100 && gallons >= 1;
+    set.answer[category][2] = plainText(gallons);
+    const std::string alcohol = textOf(wide(op.C) * wide(percent));
+    const std::string newAlcohol = textOf(wide(newPercent) * wide(op.C));
+    putText(set.solution[2][1], {" LET X = the amount of alcohol that is being added - that would make the", br,
+                                 "                   new mixture   X + ", op.textC});
+    putText(set.solution[2][2], {" Multiply each amount by the percent number - to get the equation", br,
+                                 "                    WATER/ALCOHOL  +   PURE ALCOHOL  =   NEW MIXTURE", br,
+                                 "      AMOUNT            ", op.textC, "                   X              X  +  ",
+                                 op.textC, br, "    PERCENTAGE         ", percentText,
+                                 "%                 100%             ", newPercentText, "%"});
+    putText(set.solution[2][3], {"        giving      (", op.textC, ")(", percentText,
+                                 ")    +      100X       =      ", newPercentText, "( X  +  ", op.textC, ")", br,
+                                 "  then clear parentheses   ", alcohol, "  +  100X  =  ", newPercentText,
+                                 "X   +   ", newAlcohol, " and solve for X"});
+    return sound;
+}
+
 }  // namespace
 
 bool buildMixtureProblem(int type, Operands& op, ProblemSet& set) {
-    constexpr std::string_view br = lineBreak;
-
     switch (type) {
-    // Type 1: A pounds of the tea at M1 cents and A + B pounds at M2 cents make the blend.
-    // The answer is worked out from the prices as shown, the blend's rounded to the cent.
-    // Equal prices make any blend; the answer must leave some of each tea in it.
-    case 1: {
-        // A blend of no pounds has no price, and equal prices make any blend.
-        if (wide(op.A) + wide(op.A) + wide(op.B) == 0 || op.M1 == op.M2) return false;
-        const float price1 = common::store(wide(op.M1) / 100);
-        const float price2 = common::store(wide(op.M2) / 100);
-        const float total = common::store(wide(op.A) + wide(op.A) + wide(op.B));
-        const float mix = toCent((wide(price1) * wide(op.A) + (wide(op.A) + wide(op.B)) * wide(price2)) /
-                                 (wide(op.A) + wide(op.A) + wide(op.B)));
-        const std::string p1 = plainText(price1), p2 = plainText(price2);
-        const std::string totalText = plainText(total), mixText = plainText(mix);
-        set.printLines[1] = 11;
-        putText(set.statement[category][1], {" How much tea selling for $", p1, " must be mixed with tea selling", br,
-                                             "          for $", p2, " to make a ", totalText,
-                                             " pound mix that sells for $", mixText, br,
-                                             "                   Round your answer to the nearest pound."});
-        putText(set.solution[1][1], {"LET X = the number of pounds selling for ", p1, " and LET (", totalText, " - X )",
-                                     br, "             equal the amount selling for ", p2});
-        putText(set.solution[1][2], {"Multiply each number of pounds by the price per pound like this:", br,
-                                     "            MIXTURE 1     +    MIXTURE 2      =  NEW  MIXTURE", br,
-                                     "           $", p1, "X     +    $", p2, "(", totalText, " - X ) =  $", mixText,
-                                     "(", totalText, ")"});
-        const float coefficient = toCent(wide(price1) - wide(price2));
-        const float part2 = toCent(wide(price2) * wide(total));
-        const float whole = toCent(wide(mix) * wide(total));
-        const float difference = toCent(wide(mix) * wide(total) - wide(price2) * wide(total));
-        // From the blend's equation with the prices and pounds as shown, to the nearest pound.
-        const Wide shownTotal = readBack(totalText), shownPrice2 = readBack(p2);
-        const float pounds = common::store(roundHalfUp(shownTotal * (shownPrice2 - Wide(readBack(mixText))) /
-                                                       (shownPrice2 - Wide(readBack(p1)))));
-        const bool sound = op.M1 < op.M2 && total > 0 && pounds >= 1 && pounds < total;
-        set.answer[category][1] = plainText(pounds);
-        const std::string coefficientText = plainText(coefficient), part2Text = plainText(part2);
-        const std::string wholeText = plainText(whole);
-        putText(set.solution[1][3], {" Then clear parentheses  ", p1, "X  +  ", part2Text, "  -  ", p2, "X  = ",
-                                     wholeText, br, " then combine like terms  ", coefficientText, "X  +  ", part2Text,
-                                     "  =  ", wholeText, br, " then like terms across the equal sign ",
-                                     coefficientText, "X   =   ", plainText(difference), " and solve for X"});
-        return sound;
-    }
-
-    // Type 2: D gallons of pure alcohol go into C gallons of an E x 5 percent solution;
-    // the new strength is cut down to a whole percent. The strength shown is then a little
-    // lower than D gives, so the answer is worked out from the percents as shown, to the
-    // nearest gallon; it must call for some alcohol.
-    case 2: {
-        if (wide(op.C) + wide(op.D) == 0) return false;  // nothing to mix
-        const float percent = common::store(wide(op.E) * 5);
-        const float newPercent = common::store(
-            common::floorOf((wide(op.C) * wide(percent) + wide(op.D) * 100) / (wide(op.C) + wide(op.D))));
-        const std::string percentText = plainText(percent), newPercentText = plainText(newPercent);
-        set.printLines[2] = 11;
-        putText(set.statement[category][2], {" A ", op.textC, " gallon solution of water and alcohol is ", percentText,
-                                             "% alcohol. How", br,
-                                             "          much alcohol needs to be added to make it a ", newPercentText,
-                                             "% alcohol?", br,
-                                             "                  Round your answer to the nearest whole gallon."});
-        const Wide shownGallons = readBack(op.textC), shownNew = readBack(newPercentText);
-        if (shownNew == 100) return false;  // pure alcohol cannot be reached by adding it
-        const float gallons = common::store(
-            roundHalfUp(shownGallons * (shownNew - Wide(readBack(percentText))) / (100 - shownNew)));
-        const bool sound = op.C > 0 && op.D > 0 && op.E > 0 && newPercent < 100 && gallons >= 1;
-        set.answer[category][2] = plainText(gallons);
-        const std::string alcohol = textOf(wide(op.C) * wide(percent));
-        const std::string newAlcohol = textOf(wide(newPercent) * wide(op.C));
-        putText(set.solution[2][1], {" LET X = the amount of alcohol that is being added - that would make the", br,
-                                     "                   new mixture   X + ", op.textC});
-        putText(set.solution[2][2], {" Multiply each amount by the percent number - to get the equation", br,
-                                     "                    WATER/ALCOHOL  +   PURE ALCOHOL  =   NEW MIXTURE", br,
-                                     "      AMOUNT            ", op.textC, "                   X              X  +  ",
-                                     op.textC, br, "    PERCENTAGE         ", percentText,
-                                     "%                 100%             ", newPercentText, "%"});
-        putText(set.solution[2][3], {"        giving      (", op.textC, ")(", percentText,
-                                     ")    +      100X       =      ", newPercentText, "( X  +  ", op.textC, ")", br,
-                                     "  then clear parentheses   ", alcohol, "  +  100X  =  ", newPercentText,
-                                     "X   +   ", newAlcohol, " and solve for X"});
-        return sound;
-    }
+    case 1: return buildTeaBlend(op, set);
+    case 2: return buildAlcoholSolution(op, set);
     }
     return false;
 }

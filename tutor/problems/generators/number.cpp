@@ -10,101 +10,105 @@ using common::Wide;
 
 namespace {
 
-constexpr int number = 1;
+constexpr int category = 1;
 constexpr std::string_view br = lineBreak;
 
-// The answer: an operand's stored text read back and shown again.
-std::string answerOf(const std::string& text) { return common::numberText(common::store(readBack(text))); }
+// Type 1: the sum of two numbers and their difference, from the texts in double precision.
+bool buildSumAndExcess(const Operands& op, ProblemSet& set) {
+    double larger = readBack(op.textI);
+    double smaller = readBack(op.textB);
+    const int places = std::max(decimalsOf(op.textI), decimalsOf(op.textB));
+    std::string sum = plainTextDouble(larger + smaller, places);
+    std::string difference = plainTextDouble(larger - smaller, places);
+    set.printLines[1] = 6;
+    putText(set.statement[category][1], {" The sum of two numbers is ", sum, " and the larger exceeds the", br,
+                                       "        smaller by ", difference, ".  Find the smaller number."});
+    set.answer[category][1] = answerOf(op.textB);
+    putText(set.solution[1][1], {"First you should LET X = the smaller number as you know the least about it"});
+    putText(set.solution[1][2], {"If X = the smaller then the larger would be X + ", difference});
+    putText(set.solution[1][3], {"                            SMALLER +  LARGER  = SUM", br,
+                                 "   The sum of the two    X    +  X + ", difference, "  =  ", sum,
+                                 "  would be the equation"});
+    return true;
+}
+
+// Type 2: separate a total into three parts. With A = -1 the total is 0 and every first
+// part fits.
+bool buildThreeParts(const Operands& op, ProblemSet& set) {
+    // The first part is B and the second A times B, so the first two make A*B + B and the
+    // third a fourth of that.
+    const Wide firstTwo = wide(op.A) * op.B + op.B;
+    std::string total = textOf(firstTwo + firstTwo / 4);
+    set.printLines[2] = 6;
+    putText(set.statement[category][2],
+            {" Separate ", total, " into three parts, such that the second is ", op.textA, " times the", br,
+             "   first and the third is one fourth the sum of the other two. Find the first."});
+    set.answer[category][2] = answerOf(op.textB);
+    putText(set.solution[2][1], {"First you should LET X = the first number as you know the least about it"});
+    putText(set.solution[2][2], {"     SUM means add the FIRST X to the SECOND  ", op.textA, "X to the third ",
+                                 quarterSign, "(X + ", op.textA, "X)"});
+    putText(set.solution[2][3], {"                 FIRST  +   SECOND   +  THIRD    =  ", total, br,
+                                 "                  X     +    ", op.textA, "X   +  ", quarterSign, "(X + ",
+                                 op.textA, "X)  =  ", total});
+    return wide(op.A) + 1 != 0;
+}
+
+// Type 3: a number subtracted from a multiple.
+bool buildSubtractedFromMultiple(const Operands& op, ProblemSet& set) {
+    std::string difference = textOf(wide(op.C) * op.D - op.B);
+    set.printLines[3] = 5;
+    putText(set.statement[category][3], {" If ", op.textB, " is subtracted from ", op.textC,
+                                       " times a certain number, the", br, "           difference is ",
+                                       difference, ". What is the certain number?"});
+    set.answer[category][3] = answerOf(op.textD);
+    putText(set.solution[3][1], {"First you should LET X = the certain number as you know the least about it"});
+    putText(set.solution[3][2], {" Subtracted from means to place -", op.textB, " after ", op.textC, "X "});
+    putText(set.solution[3][3], {"              ", op.textC, "X   -  ", op.textB, "   =   ", difference});
+    return true;
+}
+
+// Type 4: three consecutive integers.
+bool buildConsecutiveIntegers(const Operands& op, ProblemSet& set) {
+    std::string sum = textOf((wide(op.B) + 1 + op.B) + (wide(op.B) + 2));
+    set.printLines[4] = 6;
+    putText(set.statement[category][4], {" What three consecutive integers have the sum of ", sum, "? Find", br,
+                                       "           the value of the first integer only."});
+    set.answer[category][4] = answerOf(op.textB);
+    putText(set.solution[4][1], {"First you should LET X = the first consecutive integer and think of SUM"});
+    putText(set.solution[4][2], {"If X is the FIRST, the next would be   X + 1  and the  third   X + 2"});
+    putText(set.solution[4][3], {"                 FIRST  +     SECOND   +  THIRD    =  ", sum, br,
+                                 "                   X     +   X + 1   +   X + 2   =  ", sum});
+    return true;
+}
+
+// Type 5: two numbers from their sum and difference; I is moved up when it is too close to A.
+bool buildSumAndDifference(Operands& op, ProblemSet& set) {
+    if (wide(op.I) - op.A < 1) op.I = common::store(common::absOf(wide(op.I) - op.A) + op.I + 1);
+    std::string difference = textOf(wide(op.I) - op.A);
+    std::string sum = textOf(wide(op.I) + op.A);
+    set.printLines[5] = 9;
+    putText(set.statement[category][5], {" What two numbers have the sum of ", sum, " and have the difference", br,
+                                       "           of ", difference, ". Find the the smallest number only."});
+    set.answer[category][5] = answerOf(op.textA);
+    putText(set.solution[5][1], {"Using one variable LET X = one # and ", sum, " - X the other", br,
+                                 "         keeping in mind that ", sum, " - X is the SMALLER #"});
+    putText(set.solution[5][2], {"You used the sum as the IDENTITY, now use the DIFFERENCE as the equation"});
+    putText(set.solution[5][3], {"                     LARGER      MINUS   SMALLER  =  ", difference, br,
+                                 "                       X          -     (", sum, " - X)  =  ", difference, br,
+                                 "                      or    X  -  ", sum, "  + X  =  ", difference, br,
+                                 "                    then combine like terms and solve for X"});
+    return true;
+}
 
 }  // namespace
 
 bool buildNumberProblem(int type, Operands& op, ProblemSet& set) {
     switch (type) {
-    // Type 1: the sum of two numbers and their difference, from the texts in double precision.
-    case 1: {
-        double larger = readBack(op.textI);
-        double smaller = readBack(op.textB);
-        const int places = std::max(decimalsOf(op.textI), decimalsOf(op.textB));
-        std::string sum = plainTextDouble(larger + smaller, places);
-        std::string difference = plainTextDouble(larger - smaller, places);
-        set.printLines[1] = 6;
-        putText(set.statement[number][1], {" The sum of two numbers is ", sum, " and the larger exceeds the", br,
-                                           "        smaller by ", difference, ".  Find the smaller number."});
-        set.answer[number][1] = answerOf(op.textB);
-        putText(set.solution[1][1], {"First you should LET X = the smaller number as you know the least about it"});
-        putText(set.solution[1][2], {"If X = the smaller then the larger would be X + ", difference});
-        putText(set.solution[1][3], {"                            SMALLER +  LARGER  = SUM", br,
-                                     "   The sum of the two    X    +  X + ", difference, "  =  ", sum,
-                                     "  would be the equation"});
-        return true;
-    }
-
-    // Type 2: separate a total into three parts. With A = -1 the total is 0 and every first
-    // part fits.
-    case 2: {
-        Wide first = Wide(op.A) * op.B + op.B;
-        Wide second = Wide(op.A) * op.B + op.B;
-        std::string total = textOf(first + second / 4);
-        set.printLines[2] = 6;
-        putText(set.statement[number][2],
-                {" Separate ", total, " into three parts, such that the second is ", op.textA, " times the", br,
-                 "   first and the third is one fourth the sum of the other two. Find the first."});
-        set.answer[number][2] = answerOf(op.textB);
-        putText(set.solution[2][1], {"First you should LET X = the first number as you know the least about it"});
-        putText(set.solution[2][2], {"     SUM means add the FIRST X to the SECOND  ", op.textA, "X to the third ",
-                                     quarterSign, "(X + ", op.textA, "X)"});
-        putText(set.solution[2][3], {"                 FIRST  +   SECOND   +  THIRD    =  ", total, br,
-                                     "                  X     +    ", op.textA, "X   +  ", quarterSign, "(X + ",
-                                     op.textA, "X)  =  ", total});
-        return Wide(op.A) + 1 != 0;
-    }
-
-    // Type 3: a number subtracted from a multiple.
-    case 3: {
-        std::string difference = textOf(Wide(op.C) * op.D - op.B);
-        set.printLines[3] = 5;
-        putText(set.statement[number][3], {" If ", op.textB, " is subtracted from ", op.textC,
-                                           " times a certain number, the", br, "           difference is ",
-                                           difference, ". What is the certain number?"});
-        set.answer[number][3] = answerOf(op.textD);
-        putText(set.solution[3][1], {"First you should LET X = the certain number as you know the least about it"});
-        putText(set.solution[3][2], {" Subtracted from means to place -", op.textB, " after ", op.textC, "X "});
-        putText(set.solution[3][3], {"              ", op.textC, "X   -  ", op.textB, "   =   ", difference});
-        return true;
-    }
-
-    // Type 4: three consecutive integers.
-    case 4: {
-        std::string sum = textOf((Wide(op.B) + 1 + op.B) + (Wide(op.B) + 2));
-        set.printLines[4] = 6;
-        putText(set.statement[number][4], {" What three consecutive integers have the sum of ", sum, "? Find", br,
-                                           "           the value of the first integer only."});
-        set.answer[number][4] = answerOf(op.textB);
-        putText(set.solution[4][1], {"First you should LET X = the first consecutive integer and think of SUM"});
-        putText(set.solution[4][2], {"If X is the FIRST, the next would be   X + 1  and the  third   X + 2"});
-        putText(set.solution[4][3], {"                 FIRST  +     SECOND   +  THIRD    =  ", sum, br,
-                                     "                   X     +   X + 1   +   X + 2   =  ", sum});
-        return true;
-    }
-
-    // Type 5: two numbers from their sum and difference; I is moved up when it is too close to A.
-    case 5: {
-        if (Wide(op.I) - op.A < 1) op.I = common::store(common::absOf(Wide(op.I) - op.A) + op.I + 1);
-        std::string difference = textOf(Wide(op.I) - op.A);
-        std::string sum = textOf(Wide(op.I) + op.A);
-        set.printLines[5] = 9;
-        putText(set.statement[number][5], {" What two numbers have the sum of ", sum, " and have the difference", br,
-                                           "           of ", difference, ". Find the the smallest number only."});
-        set.answer[number][5] = answerOf(op.textA);
-        putText(set.solution[5][1], {"Using one variable LET X = one # and ", sum, " - X the other", br,
-                                     "         keeping in mind that ", sum, " - X is the SMALLER #"});
-        putText(set.solution[5][2], {"You used the sum as the IDENTITY, now use the DIFFERENCE as the equation"});
-        putText(set.solution[5][3], {"                     LARGER      MINUS   SMALLER  =  ", difference, br,
-                                     "                       X          -     (", sum, " - X)  =  ", difference, br,
-                                     "                      or    X  -  ", sum, "  + X  =  ", difference, br,
-                                     "                    then combine like terms and solve for X"});
-        return true;
-    }
+    case 1: return buildSumAndExcess(op, set);
+    case 2: return buildThreeParts(op, set);
+    case 3: return buildSubtractedFromMultiple(op, set);
+    case 4: return buildConsecutiveIntegers(op, set);
+    case 5: return buildSumAndDifference(op, set);
     }
     return false;
 }

@@ -15,8 +15,8 @@ using common::Wide;
 // Time for a principal of M1 * M2 dollars to earn its interest at A%; the time B is the answer.
 bool buildInterestTime(const Operands& op, ProblemSet& set) {
     const bool sound = op.A > 0 && op.B > 0;
-    const float principal = store(Wide{op.M1} * op.M2);
-    const float interest = store(Wide{op.M1} * op.M2 * op.B * op.A / 100);
+    const float principal = store(wide(op.M1) * op.M2);
+    const float interest = store(wide(op.M1) * op.M2 * op.B * op.A / 100);
     const std::string textPrincipal = plainText(principal);
     const std::string textInterest = plainText(interest);
 
@@ -27,8 +27,8 @@ bool buildInterestTime(const Operands& op, ProblemSet& set) {
     });
     set.answer[category][1] = op.textB;
 
-    const std::string textRate = textOf(Wide{op.A} / 100);
-    const std::string textYearly = textOf(Wide{principal} * op.A / 100);
+    const std::string textRate = textOf(wide(op.A) / 100);
+    const std::string textYearly = textOf(wide(principal) * op.A / 100);
 
     putLines(set.solution[1][1], {
         {"LET X = the Time in the interest formula   i=prt   where you substitute"},
@@ -49,8 +49,8 @@ bool buildInterestTime(const Operands& op, ProblemSet& set) {
 // Selling price when profit B% and overhead D% are parts of that price; the price to the cent.
 // Profit and overhead must leave part of the price to cover the cost.
 bool buildSellingPrice(const Operands& op, ProblemSet& set) {
-    const bool sound = op.B > 0 && op.D > 0 && Wide{op.B} + op.D < 100;
-    const float cost = store(Wide{op.M1} * op.M2 / 100);
+    const bool sound = op.B > 0 && op.D > 0 && wide(op.B) + op.D < 100;
+    const float cost = store(wide(op.M1) * op.M2 / 100);
     const std::string textCost = plainText(cost);
 
     set.printLines[2] = 12;
@@ -61,14 +61,14 @@ bool buildSellingPrice(const Operands& op, ProblemSet& set) {
         {"            Round your answer to the nearest cent - do not type in the $"},
     });
     // From the cost and percents as shown, to the cent.
-    const Wide share = Wide{100} - readBack(op.textB) - readBack(op.textD);
+    const Wide share = 100 - wide(readBack(op.textB)) - readBack(op.textD);
     if (share == 0) return false;  // profit and overhead take the whole price
     set.answer[category][2] = textOf(roundHalfUp(100 / share * readBack(textCost) * 100) / 100);
 
-    const std::string textProfitRate = textOf(Wide{op.B} / 100);
-    const std::string textOverheadRate = textOf(Wide{op.D} / 100);
-    const std::string textCombinedRate = textOf((Wide{op.B} + op.D) / 100);
-    const std::string textRemainder = textOf(1 - (Wide{op.B} + op.D) / 100);
+    const std::string textProfitRate = textOf(wide(op.B) / 100);
+    const std::string textOverheadRate = textOf(wide(op.D) / 100);
+    const std::string textCombinedRate = textOf((wide(op.B) + op.D) / 100);
+    const std::string textRemainder = textOf(1 - (wide(op.B) + op.D) / 100);
 
     putLines(set.solution[2][1], {
         {"LET X = the selling price - which is wholesale cost + profit + overhead"},
@@ -90,12 +90,12 @@ bool buildSellingPrice(const Operands& op, ProblemSet& set) {
 // Percent of decrease from A * 200 workers to B * 200; A and B keep the scaled counts.
 // A plant keeps some workers.
 bool buildPercentDecrease(Operands& op, ProblemSet& set) {
-    op.A = store(Wide{op.A} * 200);
-    op.B = store(Wide{op.B} * 200);
+    op.A = store(wide(op.A) * 200);
+    op.B = store(wide(op.B) * 200);
     op.textA = plainText(op.A);
     op.textB = plainText(op.B);
     const bool sound = op.B > 0;
-    const float change = store(Wide{op.A} - op.B);
+    const float change = store(wide(op.A) - op.B);
     const std::string textChange = plainText(change);
 
     set.printLines[3] = 9;
@@ -106,7 +106,7 @@ bool buildPercentDecrease(Operands& op, ProblemSet& set) {
          "                   Do not type in the % - round the answer to the nearest tenth"},
     });
     if (readBack(op.textA) == 0) return false;  // no workers at the start
-    set.answer[category][3] = textOf(roundHalfUp(Wide(readBack(textChange)) * 1000 / readBack(op.textA)) / 10);
+    set.answer[category][3] = textOf(roundHalfUp(wide(readBack(textChange)) * 1000 / readBack(op.textA)) / 10);
 
     putLines(set.solution[3][1], {
         {"You should use two equal ratios - one showing the change number over the"},
