@@ -50,8 +50,10 @@ TEST(SoundProblems, OperandsThatGiveNoSoundProblemAreReported) {
         {5, 2, {.C = 1, .D = 1, .E = 20}, "a 100% solution"},
         {6, 1, {.C = -3, .D = 4}, "a negative count of nickels"},
         {6, 2, {.A = 2, .B = 1, .C = 3, .K1 = 11}, "has  2 more nickels"},
+        {6, 3, {.A = 6, .B = -2}, "a negative count of quarters"},
         {7, 1, {.A = 8, .B = 5, .D = 3, .M2 = 12, .K1 = 11}, "invested by no one"},
         {7, 2, {.B = 3, .C = -6, .E = 2, .F = 4}, "a negative rate"},
+        {8, 1, {.A = -6, .B = 3, .M1 = 5, .M2 = 20}, "a negative rate"},
         {8, 2, {.B = 60, .D = 40, .M1 = 5, .M2 = 20}, "profit and overhead take the whole price"},
         {8, 2, {.B = 70, .D = 40, .M1 = 5, .M2 = 20}, "a negative price"},
         {8, 3, {.A = 0, .B = -1}, "no workers at the start divides by zero"},
@@ -105,6 +107,11 @@ TEST(SoundProblems, AnswersAreTheOnesTheQuestionsAskFor) {
         {5, 1, {.A = 1.3f, .B = 1.7f, .M1 = 7, .M2 = 13}, " 1", "pounds from the prices as shown"},
         // .7 x .5 / .2 = 1.75: halves go up.
         {10, 1, {.A = .7f, .B = .5f, .D = .2f}, " 1.8", "a half in tenths"},
+        // Halves that went down with the starting settings: 77 x 51 / 20 = 196.35 miles,
+        // 28 x .03 / .08 = 10.5 pounds, 2.09 / .88 = $2.375.
+        {4, 1, {.A = 10, .B = 7, .Q = 77}, " 196.4", "a half of a tenth of a mile"},
+        {5, 1, {.A = 10, .B = 8, .M1 = 4, .M2 = 12}, " 11", "a half pound"},
+        {8, 2, {.B = 8, .D = 4, .M1 = 11, .M2 = 19}, " 2.38", "a half cent"},
     };
     for (const Answer& c : cases) {
         SCOPED_TRACE(c.why);
