@@ -39,6 +39,8 @@ void fillMenus(MenuTable& m) {
     }};
     for (size_t menu = 0; menu < 3; ++menu)
         for (size_t i = 0; i < 5; ++i) m.itemLabel[menu][i + 1] = shortMenus[menu][i];
+    // The GEOMETRY label of menu 3 and the LEVER labels of menus 4 and 5 are one blank
+    // shorter than their neighbours on purpose; the light bar shows it.
     const std::array<std::array<const char*, 10>, 3> areaMenus = {{
         {"KEY CONCEPT - NUMBER    ", "KEY CONCEPT - AGE       ", "KEY CONCEPT - GEOMETRY ",
          "KEY CONCEPT - MOTION    ", "KEY CONCEPT - MIXTURE   ", "KEY CONCEPT - COIN      ",
@@ -77,8 +79,8 @@ void composeStudyPrompt(Tutor& t) {
                     t.strings.lineBreak + "doing this type of problem. Take NOTES!! Press ENTER to go on.";
 }
 
-void generateProblemSet(Tutor& t) {
-    generateProblemSet(t.counters.currentCategory, t.settings, t.random, t.operands, t.problems);
+void generateProblemSet(Tutor& t, int category) {
+    generateProblemSet(category, t.settings, t.random, t.operands, t.problems);
 }
 
 }  // namespace tutor

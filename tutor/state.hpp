@@ -112,7 +112,7 @@ void fillTables(Tutor& t);
 // Rebuilds the study prompt from the current prompt name.
 void composeStudyPrompt(Tutor& t);
 
-// generateProblemSet for the current category under the student's settings.
-void generateProblemSet(Tutor& t);
+// generateProblemSet for `category` under the student's settings.
+void generateProblemSet(Tutor& t, int category);
 
 }  // namespace tutor

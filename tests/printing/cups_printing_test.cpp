@@ -63,11 +63,9 @@ protected:
 
 TEST_F(CupsPrinting, AMissedProblemPrintedFiveTimesGivesFiveOneSheetJobs) {
     PrintingTutor p;
-    p.t.counters.currentCategory = 6;  // COIN
-    p.t.counters.currentType = 2;
     for (int i = 0; i < 5; ++i) {
-        tutor::generateProblemSet(p.t);
-        tutor::printProblem(p.t);
+        tutor::generateProblemSet(p.t, 6);  // COIN
+        tutor::printProblem(p.t, 6, 2);
     }
     ASSERT_TRUE(cups.waitForJobs(5));
     const auto pdfs = cups.pdfs("Letter");

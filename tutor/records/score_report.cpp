@@ -22,7 +22,7 @@ void printScoreReport(Tutor& t) {
     printScoreHeader(paper, t);
     for (n.currentCategory = 1; n.currentCategory <= categoryCount; ++n.currentCategory) {
         const int k = n.currentCategory;
-        if (examples) generateProblemSet(t);
+        if (examples) generateProblemSet(t, k);
         // Each type's example stays on one page with its score line, and the category line
         // with the first of them.
         c.beginPrinterKeep();

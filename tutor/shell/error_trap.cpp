@@ -8,7 +8,7 @@
 
 namespace tutor {
 
-void errorTrap(Tutor& t, int errorNumber) {
+void errorTrap(Tutor& t, int errorNumber, int menuItem) {
     auto& c = t.console;
     // A print job cut short by the failure is not printed at all.
     c.abandonPrintJob();
@@ -17,8 +17,10 @@ void errorTrap(Tutor& t, int errorNumber) {
     c.setViewport(common::layout::workAreaTop, common::layout::workAreaBottom);
     c.clearViewport();
     std::string detail;
+    // Deliberately by the item number alone, whichever menu it was in: item 4 is DISK
+    // SCORES - OUTPUT in the FILE menu, but item 4 of any other menu gets the same line.
     if (errorNumber == common::err::fileNotFound)
-        detail = t.counters.menuItem == 4 ? " There are no files on this disk for ZAROVA DAVAZOVE."
+        detail = menuItem == 4 ? " There are no files on this disk for ZAROVA DAVAZOVE."
                                           : " That file is not a correctly entered one for this disk.";
     common::printErrorReport(c, errorNumber, detail, common::ReportLines::Plain);
     c.resetViewport();

@@ -19,6 +19,7 @@ namespace tutor {
 namespace {
 
 using Action = void (*)(Tutor&);
+using AreaAction = void (*)(Tutor&, int category);
 
 // Shown under the FILE and PARAMETERS sub-menus, rows 14 to 22.
 const std::array<const char*, 9> editionNotice = {
@@ -33,19 +34,19 @@ const std::array<const char*, 9> editionNotice = {
     "  The documentation is read and printed from OSPELT.",
 };
 
-void keyConceptAction(Tutor& t) {
+void keyConceptAction(Tutor& t, int category) {
     drawWorkFrame(t);
-    showKeyConcept(t);
+    showKeyConcept(t, category);
 }
 
-void studyAction(Tutor& t) {
+void studyAction(Tutor& t, int category) {
     drawWorkFrame(t);
-    studyExample(t);
+    studyExample(t, category);
 }
 
-void workAction(Tutor& t) {
+void workAction(Tutor& t, int category) {
     drawWorkFrame(t);
-    workProblem(t);
+    workProblem(t, category);
 }
 
 // The actions of sections 1 (FILE) and 2 (PARAMETERS), by item; sections 3 to 5 have one
@@ -60,20 +61,20 @@ Action chosen(const std::array<Action, 5>& actions, int item) {
     return actions[static_cast<size_t>(item - 1)];
 }
 
-void runChosen(Tutor& t, int section, Action action) {
-    if (runSubMenu(t, section)) return;
-    if (refuseAreaNotOffered(t, t.counters.menuItem)) return;
-    if (action) action(t);
+// Sections 3 to 5: the sub-menu's items are the categories.
+void runChosen(Tutor& t, int section, AreaAction action) {
+    const int category = runSubMenu(t, section);
+    if (category == 0) return;
+    if (refuseAreaNotOffered(t, category)) return;
+    action(t, category);
 }
 
 void fileSection(Tutor& t) {
-    if (runSubMenu(t, 1)) return;
-    if (Action a = chosen(fileActions, t.counters.menuItem)) a(t);
+    if (Action a = chosen(fileActions, runSubMenu(t, 1))) a(t);
 }
 
 void parametersSection(Tutor& t) {
-    if (runSubMenu(t, 2)) return;
-    if (Action a = chosen(parameterActions, t.counters.menuItem)) a(t);
+    if (Action a = chosen(parameterActions, runSubMenu(t, 2))) a(t);
 }
 
 void conceptsSection(Tutor& t) { runChosen(t, 3, keyConceptAction); }
@@ -146,7 +147,7 @@ void mainMenuPass(Tutor& t, PassState& pass) {
 
 void reportFailure(Tutor& t, const std::exception& failure) {
     try {
-        errorTrap(t, common::errorNumberOf(failure));
+        errorTrap(t, common::errorNumberOf(failure), t.counters.menuItem);
     } catch (const std::exception&) {
         t.console.resetViewport();
         t.console.normal();
@@ -160,7 +161,7 @@ common::MenuView menuView(const Tutor& t, int menu) {
     return view;
 }
 
-bool runSubMenu(Tutor& t, int section) {
+int runSubMenu(Tutor& t, int section) {
     auto& c = t.console;
     MenuOnScreen menu = drawMenu(t, section);
     if (section == 1 || section == 2) {
@@ -170,7 +171,7 @@ bool runSubMenu(Tutor& t, int section) {
     }
     const bool escaped = awaitChoice(t, menu) == common::keys::codeEscape;
     c.normal();
-    return escaped;
+    return escaped ? 0 : t.counters.menuItem;
 }
 
 void runSection(Tutor& t, int section) {

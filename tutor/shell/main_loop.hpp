@@ -15,9 +15,9 @@ inline const common::MenuLayout tutorMenuLayout{};
 // Menu m of the menu table (0 the main menu, 1 to 5 the sub-menus) as the menu component shows it.
 common::MenuView menuView(const Tutor& t, int menu);
 
-// Shows the sub-menu of section 1 to 5; true when it ended with ESC, otherwise the chosen
-// item is in counters.menuItem.
-bool runSubMenu(Tutor& t, int section);
+// Shows the sub-menu of section 1 to 5; returns the chosen item, or 0 when it ended with ESC.
+// counters.menuItem keeps the item highlighted last either way.
+int runSubMenu(Tutor& t, int section);
 
 // The section procedure of main-menu item 1 to 5: its sub-menu, then the chosen action.
 void runSection(Tutor& t, int section);

@@ -15,6 +15,7 @@ namespace tutor {
 namespace {
 
 // Every parameter screen: cleared, the title box in the middle, an empty message area.
+// Deliberately no colour is chosen first: the screen is cleared in the colours in force.
 void drawParameterFrame(Tutor& t) {
     drawDialogueFrame(t);
     for (size_t i = 0; i < t.frameNotice.size() && i < 4; ++i)

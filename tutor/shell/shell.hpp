@@ -20,6 +20,8 @@ void enterName(Tutor& t);
 void changeAllSettings(Tutor& t);
 
 // Shows the report of a failure and returns; the caller goes back to the main menu.
-void errorTrap(Tutor& t, int errorNumber);
+// `menuItem` is the item highlighted last in whichever menu, which picks the wording of
+// error 53.
+void errorTrap(Tutor& t, int errorNumber, int menuItem);
 
 }  // namespace tutor

@@ -79,21 +79,21 @@ const std::string& conceptNote(int category, int row) {
     return conceptNotes[static_cast<size_t>(category - 1)][static_cast<size_t>(row - 1)];
 }
 
-void showKeyConcept(Tutor& t) {
+void showKeyConcept(Tutor& t, int category) {
     auto& c = t.console;
     // The note stands in a light band over the work area, one blank band row before each row.
     c.reverse();
     c.setViewport(common::layout::workAreaTop, common::layout::workAreaBottom);
     c.clearViewport();
-    t.counters.currentCategory = t.counters.menuItem;
+    t.counters.currentCategory = category;
     for (int r = 1; r <= 4; ++r) {
         c.print("");
-        c.print(conceptNote(t.counters.currentCategory, r));
+        c.print(conceptNote(category, r));
     }
     c.resetViewport();
     c.normal();
 
-    t.messages(1) = "     Read the message to find out what " + t.categories.categoryName(t.counters.currentCategory) +
+    t.messages(1) = "     Read the message to find out what " + t.categories.categoryName(category) +
                     " are all about." + t.strings.lineBreak +
                     "             You should study each example before working them." + t.strings.lineBreak +
                     "               " + t.messages(2);

@@ -9,16 +9,16 @@ void showProblemText(Tutor& t, const TextPlace& place, const std::string& text) 
     t.console.printAt(place.row, place.column, text);
 }
 
-void studyExample(Tutor& t) {
+void studyExample(Tutor& t, int chosenCategory) {
     auto& c = t.console;
-    t.counters.currentCategory = t.counters.menuItem;
-    generateProblemSet(t);
-    const int type = pickProblemType(t);
+    t.counters.currentCategory = chosenCategory;
+    generateProblemSet(t, chosenCategory);
+    const int type = pickProblemType(t, chosenCategory);
     if (type == 0) return;
     t.counters.currentType = type;
     drawWorkFrame(t);
 
-    const auto category = static_cast<size_t>(t.counters.currentCategory);
+    const auto category = static_cast<size_t>(chosenCategory);
     const auto& solution = t.problems.solution[static_cast<size_t>(type)];
     // The statement is too long for the rest of row 4 and so starts at row 5, column 1; the
     // solution lines follow from row 8, or right below a statement that reaches it.

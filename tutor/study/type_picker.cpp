@@ -3,9 +3,8 @@
 
 namespace tutor {
 
-void listProblemTypes(Tutor& t) {
+void listProblemTypes(Tutor& t, int category) {
     auto& c = t.console;
-    const int category = t.counters.currentCategory;
     const int n = t.categories.typeCount[static_cast<size_t>(category)];
     c.printAt(5, 1, " 0.)  For NO selection");
     for (int type = 1; type <= n; ++type) {
@@ -23,10 +22,10 @@ char waitForTypeKey(Tutor& t) {
     }
 }
 
-int pickProblemType(Tutor& t) {
-    listProblemTypes(t);
+int pickProblemType(Tutor& t, int category) {
+    listProblemTypes(t, category);
     const char k = waitForTypeKey(t);
-    const int n = t.categories.typeCount[static_cast<size_t>(t.counters.currentCategory)];
+    const int n = t.categories.typeCount[static_cast<size_t>(category)];
     const int type = k - '0';
     if (type == 0 || type > n) return 0;
     return type;

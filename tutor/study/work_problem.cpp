@@ -21,38 +21,38 @@ bool isRightAnswer(const std::string& answer, const std::string& typed) {
     return common::readNumber(answer) == common::readNumber(typed);
 }
 
-void updatePercentages(Tutor& t) {
-    const auto c = static_cast<size_t>(t.counters.currentCategory);
-    const auto type = static_cast<size_t>(t.counters.currentType);
+void updatePercentages(Tutor& t, int category, int type) {
+    const auto c = static_cast<size_t>(category);
+    const auto ty = static_cast<size_t>(type);
     auto& s = t.scores;
-    s.percentRight[c][type] = scorePercent(s.rightCount[c][type], s.wrongCount[c][type]);
+    s.percentRight[c][ty] = scorePercent(s.rightCount[c][ty], s.wrongCount[c][ty]);
     t.counters.percentCorrect = scorePercent(t.counters.correctCount, t.counters.incorrectCount);
 }
 
 // One print job, which the spooler starts on a fresh sheet: no page count carries over from
 // an earlier problem, and no job begins with a form feed.
-void printProblem(Tutor& t) {
+void printProblem(Tutor& t, int category, int type) {
     auto& p = t.console.printer();
-    const auto c = static_cast<size_t>(t.counters.currentCategory);
-    const auto type = static_cast<size_t>(t.counters.currentType);
-    common::printText(p, t.problems.statement[c][type], common::Ending::LineEnd);
+    const auto c = static_cast<size_t>(category);
+    const auto ty = static_cast<size_t>(type);
+    common::printText(p, t.problems.statement[c][ty], common::Ending::LineEnd);
     for (int line = 1; line <= 3; ++line)
-        common::printText(p, t.problems.solution[type][static_cast<size_t>(line)], common::Ending::LineEnd);
+        common::printText(p, t.problems.solution[ty][static_cast<size_t>(line)], common::Ending::LineEnd);
     for (int i = 0; i < 7; ++i) common::printText(p, "", common::Ending::LineEnd);
     t.console.endPrintJob();
 }
 
-void workProblem(Tutor& t) {
+void workProblem(Tutor& t, int category) {
     auto& con = t.console;
     auto& n = t.counters;
     int tryNumber = 1;
-    n.currentCategory = n.menuItem;
-    generateProblemSet(t);
-    const int picked = pickProblemType(t);
+    n.currentCategory = category;
+    generateProblemSet(t, category);
+    const int picked = pickProblemType(t, category);
     if (picked == 0) return;
     drawWorkFrame(t);
     n.currentType = picked;
-    const auto c = static_cast<size_t>(n.currentCategory);
+    const auto c = static_cast<size_t>(category);
     const auto type = static_cast<size_t>(picked);
     const std::string& answer = t.problems.answer[c][type];
     const auto& solution = t.problems.solution[type];
@@ -83,13 +83,13 @@ void workProblem(Tutor& t) {
 
         addOne(n.incorrectCount);
         addOne(t.scores.wrongCount[c][type]);
-        updatePercentages(t);
+        updatePercentages(t, category, picked);
         clearMessageArea(t);
         con.printAt(20, 25, "The answer ," + t.settings.promptName + ", is X = " + answer);
         con.print("   Do you wish to have this problem printed out to save it for further study");
         con.tab(25);
         con.print(" 1 for YES - ENTER means NO ");
-        if (waitReturnOrOne(t) == "1") printProblem(t);
+        if (waitReturnOrOne(t) == "1") printProblem(t, category, picked);
         return;
     }
 
@@ -97,7 +97,7 @@ void workProblem(Tutor& t) {
     con.printAt(20, 3, "Good, " + t.settings.promptName + ", that's CORRECT!");
     addOne(n.correctCount);
     addOne(t.scores.rightCount[c][type]);
-    updatePercentages(t);
+    updatePercentages(t, category, picked);
     addOne(n.totalTries);
     con.printAt(21, 3, t.messages(2));
     waitReturnOrOne(t);

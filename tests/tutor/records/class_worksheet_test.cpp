@@ -124,8 +124,7 @@ TEST(ClassWorksheet, AStudentsOwnWorksheetHasTheProblemsThatStudentGets) {
     f.h.keys.line("Jones");
     f.h.keys.enter();
     f.run(enterName);
-    f.t.counters.currentCategory = 1;
-    generateProblemSet(f.t);
+    generateProblemSet(f.t, 1);
     for (int type = 1; type <= 5; ++type) {
         EXPECT_NE(text.find(opening(f.t.problems.statement[1][static_cast<size_t>(type)])), std::string::npos) << type;
     }

@@ -128,10 +128,7 @@ TEST_F(ScoreReport, WithExamplesAStatementAboveEveryTypeFromTenGenerations) {
     common::Console otherConsole{otherKeys, otherPaper, otherDisk, otherClock};
     Tutor reference{otherConsole};
     fillTables(reference);
-    for (int k = 1; k <= 10; ++k) {
-        reference.counters.currentCategory = k;
-        generateProblemSet(reference);
-    }
+    for (int k = 1; k <= 10; ++k) generateProblemSet(reference, k);
 
     t.scores.rightCount[2][3] = 4;
     keys.key("1");
@@ -188,7 +185,7 @@ TEST_F(ScoreReport, AReportCutShortByAFailurePrintsNothing) {
     keys.key("1");
     EXPECT_EQ(run(printScoreReport), common::err::illegalFunctionCall);
     keys.enter();
-    errorTrap(t, common::err::illegalFunctionCall);
+    errorTrap(t, common::err::illegalFunctionCall, t.counters.menuItem);
     console.endPrintJob();
     EXPECT_TRUE(paper.jobs.empty());
 }

@@ -223,8 +223,7 @@ std::string firstProblems(const ClassSettings& settings, const std::string& firs
     f.h.keys.line(last);
     f.h.keys.enter();
     f.run(enterName);
-    f.t.counters.currentCategory = 1;
-    generateProblemSet(f.t);
+    generateProblemSet(f.t, 1);
     std::string all;
     for (int type = 1; type <= 5; ++type) all += f.t.problems.statement[1][static_cast<size_t>(type)] + "\n";
     return all;

@@ -8,9 +8,8 @@ namespace {
 
 struct KeyConcepts : StudyTest {
     void show(int category) {
-        t.counters.menuItem = category;
         drawWorkFrame(t);
-        showKeyConcept(t);
+        showKeyConcept(t, category);
     }
 };
 
@@ -61,7 +60,7 @@ TEST_F(KeyConcepts, OnlyReturnOrOneEndsTheScreen) {
     EXPECT_EQ(h.row(6), trimEnd(conceptNote(1, 1)));
 
     h.keys.type("1");
-    showKeyConcept(t);
+    showKeyConcept(t, 1);
     EXPECT_EQ(t.key, "1");
 }
 

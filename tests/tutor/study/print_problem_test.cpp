@@ -14,12 +14,11 @@ struct PrintProblem : StudyTest {
     ProblemSet missAndPrint() {
         const ProblemSet next = nextProblems(coin);
         const std::string wrong = wrongAnswer(next.answer[coin][2]);
-        t.counters.menuItem = coin;
         h.keys.type("2");
         for (int i = 0; i < 3; ++i) h.keys.line(wrong);
         h.keys.type("1");
         drawWorkFrame(t);
-        workProblem(t);
+        workProblem(t, coin);
         EXPECT_EQ(h.keys.pending(), 0u);
         return next;
     }

@@ -10,9 +10,8 @@ constexpr int coin = 6;
 
 struct StudyExample : StudyTest {
     void study(int category) {
-        t.counters.menuItem = category;
         drawWorkFrame(t);
-        studyExample(t);
+        studyExample(t, category);
     }
 };
 

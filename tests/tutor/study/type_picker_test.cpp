@@ -12,7 +12,6 @@ constexpr int age = 2;
 struct TypePicker : StudyTest {
     void SetUp() override {
         StudyTest::SetUp();
-        t.counters.currentCategory = age;
         t.problems.statement[age][1] = " First statement\r   its second row";
         t.problems.statement[age][2] = " Second statement";
         t.problems.statement[age][3] = " Third\r   second\r   third";
@@ -23,7 +22,7 @@ struct TypePicker : StudyTest {
 }  // namespace
 
 TEST_F(TypePicker, ListsNumberedStatementsWithoutGaps) {
-    listProblemTypes(t);
+    listProblemTypes(t, age);
     EXPECT_EQ(h.row(5), " 0.)  For NO selection");
     EXPECT_EQ(h.row(6), " 1.)   First statement");
     EXPECT_EQ(h.row(7), "   its second row");
@@ -45,19 +44,19 @@ TEST_F(TypePicker, OnlyDigitsUpToFiveAreTaken) {
     h.keys.type("x9");
     h.keys.type("3");
     h.keys.type("1");
-    EXPECT_EQ(pickProblemType(t), 3);
+    EXPECT_EQ(pickProblemType(t, age), 3);
     EXPECT_EQ(h.keys.pending(), 1u);  // the wait ends at the first digit
-    EXPECT_EQ(pickProblemType(t), 1);
+    EXPECT_EQ(pickProblemType(t, age), 1);
 
     // ESC alone does not leave: the picker is still waiting when the keys run out.
     h.keys.escape();
-    EXPECT_THROW(pickProblemType(t), common::KeysExhausted);
+    EXPECT_THROW(pickProblemType(t, age), common::KeysExhausted);
 }
 
 TEST_F(TypePicker, ZeroOrADigitAboveTheCountChoosesNone) {
     for (const char* key : {"0", "4", "5"}) {
         h.keys.type(key);
-        EXPECT_EQ(pickProblemType(t), 0) << key;
+        EXPECT_EQ(pickProblemType(t, age), 0) << key;
         EXPECT_EQ(h.keys.pending(), 0u);
     }
     // Nothing is shown about it: the list and the prompt are all there is.

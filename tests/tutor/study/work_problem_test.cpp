@@ -11,12 +11,11 @@ constexpr int coin = 6;
 struct WorkProblem : StudyTest {
     // Queues the type digit and the typed lines, runs the WORK item of the category.
     void work(int category, int type, const std::vector<std::string>& lines, const std::string& last = "\r") {
-        t.counters.menuItem = category;
         h.keys.type(std::to_string(type));
         for (const auto& line : lines) h.keys.line(line);
         if (!last.empty()) h.keys.key(last);
         drawWorkFrame(t);
-        workProblem(t);
+        workProblem(t, category);
         EXPECT_EQ(h.keys.pending(), 0u);
     }
     std::string answerOf(int category, int type) const { return nextProblems(category).answer[category][type]; }
@@ -24,12 +23,11 @@ struct WorkProblem : StudyTest {
     // the same random state, so the same problem.
     void reachTry(int category, int type, int wrongAnswers) {
         t.random.setState(start);
-        t.counters.menuItem = category;
         const std::string wrong = wrongAnswer(answerOf(category, type));
         drawWorkFrame(t);
         h.keys.type(std::to_string(type));
         for (int i = 0; i < wrongAnswers; ++i) h.keys.line(wrong);
-        runUntilWaiting(workProblem);
+        runUntilWaiting([category](Tutor& tutor) { workProblem(tutor, category); });
     }
     std::uint32_t start = t.random.state();
 
@@ -236,10 +234,9 @@ TEST_F(WorkProblem, PercentRightThenOverall) {
 
 TEST_F(WorkProblem, LeavingThePickerChangesNoCounter) {
     for (const char* key : {"0", "4"}) {
-        t.counters.menuItem = coin;
         h.keys.type(key);
         drawWorkFrame(t);
-        workProblem(t);
+        workProblem(t, coin);
         EXPECT_EQ(h.row(5), " 0.)  For NO selection");
     }
     EXPECT_EQ(t.counters.problemNumber, 0);
@@ -251,8 +248,6 @@ TEST(UpdatePercentages, RoundsHalvesUp) {
     HeadlessConsole h;
     Tutor t(h.console);
     fillTables(t);
-    t.counters.currentCategory = 3;
-    t.counters.currentType = 4;
     struct Case {
         float right, wrong, percent;
     };
@@ -262,7 +257,7 @@ TEST(UpdatePercentages, RoundsHalvesUp) {
         t.scores.wrongCount[3][4] = c.wrong;
         t.counters.correctCount = c.right;
         t.counters.incorrectCount = c.wrong;
-        updatePercentages(t);
+        updatePercentages(t, 3, 4);
         EXPECT_EQ(t.scores.percentRight[3][4], c.percent) << c.right << " of " << c.right + c.wrong;
         EXPECT_EQ(t.counters.percentCorrect, c.percent) << c.right << " of " << c.right + c.wrong;
     }

@@ -82,6 +82,7 @@ bool buildConsecutiveIntegers(const Operands& op, ProblemSet& set) {
 }
 
 // Type 5: two numbers from their sum and difference; I is moved up when it is too close to A.
+// The statement's doubled "the" is deliberate: the texts stay word for word.
 bool buildSumAndDifference(Operands& op, ProblemSet& set) {
     if (wide(op.I) - op.A < 1) op.I = common::store(common::absOf(wide(op.I) - op.A) + op.I + 1);
     std::string difference = textOf(wide(op.I) - op.A);
