@@ -13,22 +13,11 @@
 #include <cstring>
 #include <string>
 
+#include "bench/problem_audit/audit_settings.hpp"
 #include "common/errors.hpp"
 #include "tutor/problems/generators.hpp"
 
 namespace {
-
-struct Setting {
-    const char* name;
-    tutor::NumberSettings numbers;
-};
-
-const Setting settings[] = {
-    {"start", {.numberSeed = 10, .signMode = 0, .powerOfTen = 0}},
-    {"tenths", {.numberSeed = 20, .signMode = 0, .powerOfTen = -1}},
-    {"hundredths", {.numberSeed = 200, .signMode = 0, .powerOfTen = -2}},
-    {"signs", {.numberSeed = 10, .signMode = 1, .powerOfTen = 0}},
-};
 
 // FNV-1a over the bytes, with an end mark after each text.
 std::uint64_t addText(std::uint64_t h, const std::string& s) {
@@ -51,7 +40,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    for (const Setting& s : settings) {
+    for (const audit::Setting& s : audit::settings) {
         for (int area = 1; area <= tutor::categoryCount; ++area) {
             const auto c = static_cast<size_t>(area);
             common::RandomSource random;

@@ -12,24 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "bench/problem_audit/audit_settings.hpp"
 #include "bench/problem_audit/problem_checks.hpp"
 #include "common/errors.hpp"
 #include "tutor/problems/generators.hpp"
 
 namespace {
 
-struct Setting {
-    const char* name;
-    tutor::NumberSettings numbers;
-};
-
-// The starting settings; tenths and hundredths with seeds that work; positive and negative.
-const Setting settings[] = {
-    {"start", {.numberSeed = 10, .signMode = 0, .powerOfTen = 0}},
-    {"tenths", {.numberSeed = 20, .signMode = 0, .powerOfTen = -1}},
-    {"hundredths", {.numberSeed = 200, .signMode = 0, .powerOfTen = -2}},
-    {"signs", {.numberSeed = 10, .signMode = 1, .powerOfTen = 0}},
-};
+using audit::Setting;
+using audit::settings;
 
 const char* const areaNames[] = {"",     "NUMBER",     "AGE",     "GEOMETRY", "MOTION", "MIXTURE",
                                  "COIN", "INVESTMENT", "PERCENT", "WORK",     "LEVER"};
