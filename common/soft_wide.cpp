@@ -21,13 +21,28 @@ int leadingZeros(Whole128 m) {
     return 64 + __builtin_clzll(static_cast<std::uint64_t>(m));
 }
 
+// Shifts by a variable count, spelled in 64-bit halves: the 128-bit shifts of some targets
+// (WebAssembly) are library calls.
+Whole128 shiftLeft(Whole128 x, int n) {  // 0 <= n < 128
+    if (n == 0) return x;
+    auto hi = static_cast<std::uint64_t>(x >> 64), lo = static_cast<std::uint64_t>(x);
+    if (n >= 64) return Whole128{lo << (n - 64)} << 64;
+    return (Whole128{(hi << n) | (lo >> (64 - n))} << 64) | (lo << n);
+}
+Whole128 shiftRight(Whole128 x, int n) {  // 0 <= n < 128
+    if (n == 0) return x;
+    auto hi = static_cast<std::uint64_t>(x >> 64), lo = static_cast<std::uint64_t>(x);
+    if (n >= 64) return hi >> (n - 64);
+    return (Whole128{hi >> n} << 64) | ((lo >> n) | (hi << (64 - n)));
+}
+
 // m without its lowest `drop` bits, rounded to nearest, ties to even.
 Whole128 shiftRound(Whole128 m, int drop) {
     if (drop <= 0) return m;
     if (drop > 128) return 0;  // below a quarter of the last kept unit: rounds to 0
-    Whole128 kept = drop == 128 ? 0 : m >> drop;
-    bool roundBit = ((m >> (drop - 1)) & 1) != 0;
-    Whole128 below = drop == 1 ? 0 : (m << (129 - drop));  // the bits under the round bit
+    Whole128 kept = drop == 128 ? 0 : shiftRight(m, drop);
+    bool roundBit = (shiftRight(m, drop - 1) & 1) != 0;
+    Whole128 below = drop == 1 ? 0 : shiftLeft(m, 129 - drop);  // the bits under the round bit
     bool sticky = below != 0;
     if (roundBit && (sticky || (kept & 1) != 0)) ++kept;
     return kept;
@@ -39,9 +54,28 @@ struct SoftWideRounding {
     // The value m × 2^e (m nonzero, exact), rounded to the format.
     static SoftWide round(bool negative, Whole128 m, int e) {
         int zeros = leadingZeros(m);
-        m <<= zeros;
+        m = shiftLeft(m, zeros);
         e -= zeros;
         int top = e + 127;  // power of two of the top bit
+        if (top >= minExponent) {
+            // A normal result, the common case: the high half is the significand and the
+            // low half decides the rounding.
+            auto kept = static_cast<std::uint64_t>(m >> 64), rest = static_cast<std::uint64_t>(m);
+            constexpr std::uint64_t half = std::uint64_t{1} << 63;
+            if (rest > half || (rest == half && (kept & 1) != 0)) {
+                if (++kept == 0) {  // carried out of the top bit
+                    kept = half;
+                    ++top;
+                }
+            }
+            if (top > maxExponent) return SoftWide::special(SoftWide::Kind::Infinite, negative);
+            SoftWide r;
+            r.negative_ = negative;
+            r.kind_ = SoftWide::Kind::Finite;
+            r.exponent_ = top;
+            r.significand_ = kept;
+            return r;
+        }
         int drop = 64;
         if (top < minExponent) drop += minExponent - top;
         Whole128 kept = shiftRound(m, drop);
@@ -51,7 +85,7 @@ struct SoftWideRounding {
         int lowPower = e + drop;
         int width = 128 - leadingZeros(kept);  // at most 65, after a carry
         r.exponent_ = lowPower + width - 1;
-        r.significand_ = static_cast<std::uint64_t>(kept << (128 - width) >> 64);
+        r.significand_ = static_cast<std::uint64_t>(shiftLeft(kept, 128 - width) >> 64);
         r.kind_ = SoftWide::Kind::Finite;
         if (r.exponent_ > maxExponent) return SoftWide::special(SoftWide::Kind::Infinite, negative);
         return r;
@@ -79,20 +113,14 @@ struct SoftWideRounding {
     }
 };
 
-SoftWide::SoftWide(double x) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &x, sizeof bits);
-    bool negative = (bits >> 63) != 0;
-    auto field = static_cast<int>((bits >> 52) & 0x7FF);
-    std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+void SoftWide::fromUnusualDouble(int field, std::uint64_t fraction) {
+    const bool negative = negative_;
     if (field == 0x7FF) {
         *this = special(fraction != 0 ? Kind::NaN : Kind::Infinite, negative);
-    } else if (field == 0 && fraction == 0) {
-        negative_ = negative;
-    } else if (field == 0) {
-        *this = SoftWideRounding::round(negative, fraction, -1074);
+    } else if (fraction == 0) {
+        *this = special(Kind::Zero, negative);
     } else {
-        *this = SoftWideRounding::round(negative, fraction | (std::uint64_t{1} << 52), field - 1075);
+        *this = SoftWideRounding::round(negative, fraction, -1074);
     }
 }
 
@@ -104,6 +132,17 @@ SoftWide::SoftWide(long double x) {
         *this = special(Kind::Infinite, negative);
     } else if (x == 0) {
         negative_ = negative;
+    } else if constexpr (LDBL_MANT_DIG == 113 && sizeof(long double) == 16) {
+        // IEEE binary128 (WebAssembly's long double): its fields, without soft-float calls.
+        Whole128 bits;
+        std::memcpy(&bits, &x, sizeof bits);
+        auto field = static_cast<int>(static_cast<std::uint64_t>(bits >> 112) & 0x7FFF);
+        Whole128 fraction = bits & ((Whole128{1} << 112) - 1);
+        if (field == 0) {
+            *this = SoftWideRounding::round(negative, fraction, -16382 - 112);
+        } else {
+            *this = SoftWideRounding::round(negative, fraction | (Whole128{1} << 112), field - 16383 - 112);
+        }
     } else {
         static_assert(LDBL_MANT_DIG <= 127, "a long double significand must fit in 127 bits");
         int e;
@@ -152,8 +191,8 @@ SoftWide SoftWide::add(SoftWide a, SoftWide b, bool subtract) {
     if (shift >= 128) {
         small = 1;
     } else if (shift > 0) {
-        Whole128 lined = small >> shift;
-        if ((lined << shift) != small) lined |= 1;
+        Whole128 lined = shiftRight(small, static_cast<int>(shift));
+        if (shiftLeft(lined, static_cast<int>(shift)) != small) lined |= 1;
         small = lined;
     }
     Whole128 sum = a.negative_ == b.negative_ ? big + small : big - small;

@@ -7,6 +7,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 
@@ -16,7 +17,21 @@ class SoftWide {
 public:
     constexpr SoftWide() = default;  // +0
     SoftWide(float x) : SoftWide(static_cast<double>(x)) {}
-    SoftWide(double x);
+    // Inline: every stored operand enters a formula through it.
+    SoftWide(double x) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &x, sizeof bits);
+        negative_ = (bits >> 63) != 0;
+        auto field = static_cast<int>((bits >> 52) & 0x7FF);
+        std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+        if (field != 0 && field != 0x7FF) {  // normal: exact, the hidden bit on top
+            kind_ = Kind::Finite;
+            significand_ = (fraction | (std::uint64_t{1} << 52)) << 11;
+            exponent_ = field - 1023;
+        } else {
+            fromUnusualDouble(field, fraction);
+        }
+    }
     SoftWide(long double x);
     template <std::integral I>
     SoftWide(I x) {
@@ -97,6 +112,8 @@ private:
     enum class Kind : std::uint8_t { Zero, Finite, Infinite, NaN };
 
     static SoftWide fromWhole(bool negative, std::uint64_t magnitude);
+    // A zero, subnormal, infinite or NaN double (field 0 or 0x7FF), the sign already set.
+    void fromUnusualDouble(int field, std::uint64_t fraction);
     static SoftWide add(SoftWide a, SoftWide b, bool subtract);
     // -1, 0, 1, or 2 when unordered.
     static int compare(SoftWide a, SoftWide b);
