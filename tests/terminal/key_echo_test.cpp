@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "common/devices/spool_printer.hpp"
 #include "process_helpers.hpp"
 #include "support/built_programs.hpp"
 #include "tmux_pane.hpp"
@@ -354,9 +353,9 @@ TEST_F(KeyEcho, StandInSpoolerReceivesTheJob) {
     pane->send("\x10");
     ASSERT_TRUE(pane->waitForText("PRINTED"));
     EXPECT_EQ(readFile(stub.file("job")), "PRINT TEST ° ²\r\n\f");
-    std::string args;
-    for (const auto& a : common::SpoolPrinter::jobArguments()) args += a + "\n";
-    EXPECT_EQ(readFile(stub.file("args")), args);
+    // The page options, one argument a line: 12 characters and 8 lines to the inch, margins in points.
+    EXPECT_EQ(readFile(stub.file("args")),
+              "-o\ncpi=12\n-o\nlpi=8\n-o\npage-left=54\n-o\npage-right=54\n-o\npage-top=90\n-o\npage-bottom=90\n");
     EXPECT_EQ(pane->row(18), glyphRow) << "the spooler wrote nothing on the screen";
 }
 

@@ -58,9 +58,9 @@ TEST_F(SpoolPrinterTest, EachJobGoesToTheSpoolerWholeAsUtf8WithThePageOptions) {
 
     EXPECT_EQ(readFile(dir.file("job0")), "90° in²  ╔═╗\r\nsecond line\r\n\f");
     EXPECT_EQ(readFile(dir.file("job1")), "another job\r\n");
-    std::string expected;
-    for (const auto& a : common::SpoolPrinter::jobArguments()) expected += a + "\n";
-    EXPECT_EQ(readFile(dir.file("args0")), expected);
+    // The page options, one argument a line: 12 characters and 8 lines to the inch, margins in points.
+    EXPECT_EQ(readFile(dir.file("args0")),
+              "-o\ncpi=12\n-o\nlpi=8\n-o\npage-left=54\n-o\npage-right=54\n-o\npage-top=90\n-o\npage-bottom=90\n");
     EXPECT_FALSE(spoolerLeft());
 
     // A job larger than any pipe holds goes whole as well.
