@@ -37,13 +37,13 @@ std::optional<int> wholeIn(const std::string& text, int low, int high) {
 }
 
 // "NUMBER.2=3,LEVER=1,4.1=10": an area by name or number, a type or every type, a count.
-std::optional<tutor::TypeSelection> typesOf(const std::string& spec) {
+std::optional<tutor::TypeSelection> typesOf(const std::string& list) {
     tutor::TypeSelection s;
     size_t start = 0;
-    while (start <= spec.size()) {
-        size_t end = spec.find(',', start);
-        if (end == std::string::npos) end = spec.size();
-        const std::string item = upper(spec.substr(start, end - start));
+    while (start <= list.size()) {
+        size_t end = list.find(',', start);
+        if (end == std::string::npos) end = list.size();
+        const std::string item = upper(list.substr(start, end - start));
         start = end + 1;
         const size_t eq = item.find('=');
         if (eq == std::string::npos) return std::nullopt;
@@ -64,7 +64,7 @@ std::optional<tutor::TypeSelection> typesOf(const std::string& spec) {
             if (!type) return std::nullopt;
             counts[static_cast<size_t>(*type)] = *count;
         }
-        if (end == spec.size()) break;
+        if (end == list.size()) break;
     }
     if (s.total() == 0) return std::nullopt;
     return s;
