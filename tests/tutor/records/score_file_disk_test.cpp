@@ -107,7 +107,7 @@ TEST_F(ScoreFilesOnDisk, SaveReplacesAndLoadsBack) {
 TEST_F(ScoreFilesOnDisk, ReadOnlyDirectoryKeepsTheOldFile) {
     if (geteuid() == 0) {
         // Permissions do not stop root: a file system mounted read-only does.
-        if (!mountTmpfs("64k")) GTEST_SKIP() << "cannot mount a tmpfs: " << std::strerror(errno);
+        if (!mountTmpfs("64k")) FAIL() << "cannot mount a tmpfs (the suite runs as root for this): " << std::strerror(errno);
         std::ofstream("ANN.ZOR", std::ios::binary) << oldFile;
         ASSERT_TRUE(remountReadOnly()) << std::strerror(errno);
     } else {
@@ -121,7 +121,7 @@ TEST_F(ScoreFilesOnDisk, ReadOnlyDirectoryKeepsTheOldFile) {
 }
 
 TEST_F(ScoreFilesOnDisk, FullDiskKeepsTheOldFileAndLeavesNoPartialOne) {
-    if (!mountTmpfs("16k")) GTEST_SKIP() << "cannot mount a tmpfs: " << std::strerror(errno);
+    if (!mountTmpfs("16k")) FAIL() << "cannot mount a tmpfs (the suite runs as root for this): " << std::strerror(errno);
     std::ofstream("ANN.ZOR", std::ios::binary) << oldFile;
     {
         // Fill the rest of the disk.
