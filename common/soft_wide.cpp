@@ -1,5 +1,6 @@
 #include "common/soft_wide.hpp"
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
@@ -124,7 +125,50 @@ void SoftWide::fromUnusualDouble(int field, std::uint64_t fraction) {
     }
 }
 
+SoftWide SoftWide::fromBinary128(std::uint64_t high, std::uint64_t low) {
+    // Its exponent range is the x87's, so a normal value stays normal and only its
+    // 113-bit significand is rounded.
+    SoftWide r;
+    r.negative_ = (high >> 63) != 0;
+    auto field = static_cast<int>((high >> 48) & 0x7FFF);
+    std::uint64_t fractionHigh = high & ((std::uint64_t{1} << 48) - 1);  // the top 48 of 112 bits
+    if (field == 0x7FFF) {
+        r.kind_ = (fractionHigh | low) != 0 ? Kind::NaN : Kind::Infinite;
+    } else if (field == 0) {
+        if ((fractionHigh | low) != 0)
+            r = SoftWideRounding::round(r.negative_, (Whole128{fractionHigh} << 64) | low, -16382 - 112);
+    } else {
+        // 1.fraction: the hidden bit, 48 + 15 fraction bits, then 49 bits to round off.
+        std::uint64_t kept = (std::uint64_t{1} << 63) | (fractionHigh << 15) | (low >> 49);
+        std::uint64_t rest = low & ((std::uint64_t{1} << 49) - 1), half = std::uint64_t{1} << 48;
+        int exponent = field - 16383;
+        if (rest > half || (rest == half && (kept & 1) != 0)) {
+            if (++kept == 0) {  // carried out of the top bit
+                kept = std::uint64_t{1} << 63;
+                ++exponent;
+            }
+        }
+        if (exponent > maxExponent) {
+            r.kind_ = Kind::Infinite;
+        } else {
+            r.kind_ = Kind::Finite;
+            r.significand_ = kept;
+            r.exponent_ = exponent;
+        }
+    }
+    return r;
+}
+
 SoftWide::SoftWide(long double x) {
+    if constexpr (LDBL_MANT_DIG == 113 && sizeof(long double) == 16) {
+        // IEEE binary128 (WebAssembly's long double): from its fields, without the
+        // soft-float calls of its comparisons.
+        std::uint64_t halves[2];
+        std::memcpy(halves, &x, sizeof halves);
+        constexpr bool littleEndian = std::endian::native == std::endian::little;
+        *this = fromBinary128(halves[littleEndian ? 1 : 0], halves[littleEndian ? 0 : 1]);
+        return;
+    }
     bool negative = std::signbit(x);
     if (std::isnan(x)) {
         *this = special(Kind::NaN, negative);
@@ -132,17 +176,6 @@ SoftWide::SoftWide(long double x) {
         *this = special(Kind::Infinite, negative);
     } else if (x == 0) {
         negative_ = negative;
-    } else if constexpr (LDBL_MANT_DIG == 113 && sizeof(long double) == 16) {
-        // IEEE binary128 (WebAssembly's long double): its fields, without soft-float calls.
-        Whole128 bits;
-        std::memcpy(&bits, &x, sizeof bits);
-        auto field = static_cast<int>(static_cast<std::uint64_t>(bits >> 112) & 0x7FFF);
-        Whole128 fraction = bits & ((Whole128{1} << 112) - 1);
-        if (field == 0) {
-            *this = SoftWideRounding::round(negative, fraction, -16382 - 112);
-        } else {
-            *this = SoftWideRounding::round(negative, fraction | (Whole128{1} << 112), field - 16383 - 112);
-        }
     } else {
         static_assert(LDBL_MANT_DIG <= 127, "a long double significand must fit in 127 bits");
         int e;
@@ -152,12 +185,8 @@ SoftWide::SoftWide(long double x) {
     }
 }
 
-SoftWide SoftWide::fromWhole(bool negative, std::uint64_t magnitude) {
-    return SoftWideRounding::round(negative, magnitude, 0);
-}
-
-SoftWide::operator float() const { return SoftWideRounding::toBinary<float>(*this, 24, -126); }
-SoftWide::operator double() const { return SoftWideRounding::toBinary<double>(*this, 53, -1022); }
+float SoftWide::toFloat() const { return SoftWideRounding::toBinary<float>(*this, 24, -126); }
+double SoftWide::toDouble() const { return SoftWideRounding::toBinary<double>(*this, 53, -1022); }
 SoftWide::operator long double() const {
     return SoftWideRounding::toBinary<long double>(*this, LDBL_MANT_DIG, LDBL_MIN_EXP - 1);
 }
@@ -200,8 +229,7 @@ SoftWide SoftWide::add(SoftWide a, SoftWide b, bool subtract) {
     return SoftWideRounding::round(a.negative_, sum, a.exponent_ - 125);
 }
 
-SoftWide operator*(SoftWide a, SoftWide b) {
-    using Kind = SoftWide::Kind;
+SoftWide SoftWide::multiply(SoftWide a, SoftWide b) {
     bool negative = a.negative_ != b.negative_;
     if (a.kind_ == Kind::NaN) return a;
     if (b.kind_ == Kind::NaN) return b;

@@ -33,6 +33,8 @@ public:
         }
     }
     SoftWide(long double x);
+    // The nearest value to an IEEE binary128 number given by its high and low 64 bits.
+    static SoftWide fromBinary128(std::uint64_t high, std::uint64_t low);
     template <std::integral I>
     SoftWide(I x) {
         if (x == 0) return;
@@ -46,8 +48,35 @@ public:
     }
 
     // The nearest value of each type, ties to even; beyond its range an infinity.
-    explicit operator float() const;
-    explicit operator double() const;
+    // Inline for normal results, which a stored value almost always is.
+    explicit operator float() const {
+        if (kind_ == Kind::Finite && exponent_ >= -126 && exponent_ <= 127) {
+            std::uint64_t bits = roundedTop(24);
+            int exponent = exponent_ + static_cast<int>(bits >> 24);  // a carry to 2^24
+            if (exponent <= 127) {
+                auto field = (std::uint32_t{negative_} << 31) | (static_cast<std::uint32_t>(exponent + 127) << 23) |
+                             (static_cast<std::uint32_t>(bits) & 0x7FFFFF);  // 2^24 leaves 0 here
+                float f;
+                std::memcpy(&f, &field, sizeof f);
+                return f;
+            }
+        }
+        return toFloat();
+    }
+    explicit operator double() const {
+        if (kind_ == Kind::Finite && exponent_ >= -1022 && exponent_ <= 1023) {
+            std::uint64_t bits = roundedTop(53);
+            int exponent = exponent_ + static_cast<int>(bits >> 53);
+            if (exponent <= 1023) {
+                std::uint64_t field = (std::uint64_t{negative_} << 63) | (static_cast<std::uint64_t>(exponent + 1023) << 52) |
+                                      (bits & ((std::uint64_t{1} << 52) - 1));
+                double d;
+                std::memcpy(&d, &field, sizeof d);
+                return d;
+            }
+        }
+        return toDouble();
+    }
     explicit operator long double() const;
     // Toward zero, as a conversion of long double does; a value outside the type's range
     // (undefined there) gives the lowest value, as on x86-64.
@@ -60,9 +89,23 @@ public:
         return static_cast<I>(whole);
     }
 
-    friend SoftWide operator+(SoftWide a, SoftWide b) { return add(a, b, false); }
-    friend SoftWide operator-(SoftWide a, SoftWide b) { return add(a, b, true); }
-    friend SoftWide operator*(SoftWide a, SoftWide b);
+    // Inline first tries the exact cases, which need no rounding: most operands of the
+    // formulas are floats, whole numbers and their short sums and products.
+    friend SoftWide operator+(SoftWide a, SoftWide b) {
+        SoftWide r;
+        if (exactSum(a, b, false, r)) return r;
+        return add(a, b, false);
+    }
+    friend SoftWide operator-(SoftWide a, SoftWide b) {
+        SoftWide r;
+        if (exactSum(a, b, true, r)) return r;
+        return add(a, b, true);
+    }
+    friend SoftWide operator*(SoftWide a, SoftWide b) {
+        SoftWide r;
+        if (exactProduct(a, b, r)) return r;
+        return multiply(a, b);
+    }
     friend SoftWide operator/(SoftWide a, SoftWide b);
     SoftWide operator-() const {
         SoftWide r = *this;
@@ -111,7 +154,69 @@ public:
 private:
     enum class Kind : std::uint8_t { Zero, Finite, Infinite, NaN };
 
-    static SoftWide fromWhole(bool negative, std::uint64_t magnitude);
+    // Exact: 64 bits hold any magnitude.
+    static SoftWide fromWhole(bool negative, std::uint64_t magnitude) {
+        int zeros = __builtin_clzll(magnitude);  // magnitude is not 0
+        SoftWide r;
+        r.negative_ = negative;
+        r.kind_ = Kind::Finite;
+        r.significand_ = magnitude << zeros;
+        r.exponent_ = 63 - zeros;
+        return r;
+    }
+    // The value as a double when it is one whose sums cannot overflow or lose bits to
+    // the double's subnormal range (a finite nonzero value of at most 53 significant bits
+    // and a magnitude from 2^-1000 to 2^1001).
+    static bool asDouble(const SoftWide& x, double& d) {
+        if (x.kind_ != Kind::Finite || (x.significand_ & 0x7FF) != 0 || x.exponent_ < -1000 || x.exponent_ > 1000)
+            return false;
+        std::uint64_t bits = (std::uint64_t{x.negative_} << 63) | (static_cast<std::uint64_t>(x.exponent_ + 1023) << 52) |
+                             ((x.significand_ >> 11) & ((std::uint64_t{1} << 52) - 1));
+        std::memcpy(&d, &bits, sizeof d);
+        return true;
+    }
+    // a + b (a - b) when both are such doubles and their sum is exact in double: then it is
+    // also the x87 result, which rounds the exact sum. The error term of the double sum
+    // (TwoSum, exact under round-to-nearest without overflow) tells whether it is exact.
+    static bool exactSum(const SoftWide& a, const SoftWide& b, bool subtract, SoftWide& r) {
+        double x, y;
+        if (!asDouble(a, x) || !asDouble(b, y)) return false;
+        if (subtract) y = -y;
+        double s = x + y;
+        double yPart = s - x;
+        double error = (x - (s - yPart)) + (y - yPart);
+        if (error != 0) return false;
+        r = SoftWide(s);  // an exact cancellation gives +0, as on the x87
+        return true;
+    }
+    // a × b when the significant bits of both fit in 64 together: one 64-bit product,
+    // exact, and a result in the normal range.
+    static bool exactProduct(const SoftWide& a, const SoftWide& b, SoftWide& r) {
+        if (a.kind_ != Kind::Finite || b.kind_ != Kind::Finite) return false;
+        int lowA = __builtin_ctzll(a.significand_), lowB = __builtin_ctzll(b.significand_);
+        if ((64 - lowA) + (64 - lowB) > 64) return false;
+        std::uint64_t product = (a.significand_ >> lowA) * (b.significand_ >> lowB);
+        int zeros = __builtin_clzll(product);
+        int top = (63 - zeros) + lowA + lowB + a.exponent_ + b.exponent_ - 126;
+        if (top > 16383 || top < -16382) return false;
+        r.negative_ = a.negative_ != b.negative_;
+        r.kind_ = Kind::Finite;
+        r.significand_ = product << zeros;
+        r.exponent_ = top;
+        return true;
+    }
+    static SoftWide multiply(SoftWide a, SoftWide b);
+    // The significand's top `digits` bits (1 to 63), rounded to nearest, ties to even: a
+    // whole number from 2^(digits-1) to 2^digits.
+    std::uint64_t roundedTop(int digits) const {
+        int drop = 64 - digits;
+        std::uint64_t kept = significand_ >> drop, rest = significand_ & ((std::uint64_t{1} << drop) - 1);
+        std::uint64_t half = std::uint64_t{1} << (drop - 1);
+        if (rest > half || (rest == half && (kept & 1) != 0)) ++kept;
+        return kept;
+    }
+    float toFloat() const;
+    double toDouble() const;
     // A zero, subnormal, infinite or NaN double (field 0 or 0x7FF), the sign already set.
     void fromUnusualDouble(int field, std::uint64_t fraction);
     static SoftWide add(SoftWide a, SoftWide b, bool subtract);

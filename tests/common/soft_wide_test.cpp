@@ -222,6 +222,87 @@ TEST(SoftWide, MillionsOfRandomOperationsMatch) {
     EXPECT_EQ(failures, 0);
 }
 
+// The exact shortcuts of +, - and * (sums of doubles checked by their error term, products
+// whose significant bits fit in 64) and the rounding that takes over past them: operands
+// of 53 and 54 bits, product widths of 64 and 65 bits, magnitudes at 2^±1000 and beyond.
+TEST(SoftWide, ExactShortcutsAndTheirBoundaries) {
+    std::mt19937_64 rng{20261225};
+    auto shortValue = [&](int bits, int exponent) {
+        std::uint64_t significand = (rng() | (std::uint64_t{1} << 63)) & (~std::uint64_t{0} << (64 - bits));
+        long double x = std::ldexp(static_cast<long double>(significand), exponent - 63);
+        return rng() % 2 ? -x : x;
+    };
+    const int widths[] = {1, 8, 24, 31, 32, 33, 40, 52, 53, 54, 63, 64};
+    const int exponents[] = {0, 5, -7, 52, 60, 999, 1000, 1001, -999, -1000, -1001, -16382, 16383, -16300};
+    int failures = 0;
+    for (int i = 0; i < 400000 && failures < 10; ++i) {
+        int wa = widths[rng() % std::size(widths)], wb = widths[rng() % std::size(widths)];
+        int ea = exponents[rng() % std::size(exponents)];
+        // Near a's exponent mostly (carries, cancellations), anywhere otherwise.
+        int eb = rng() % 4 ? ea + static_cast<int>(rng() % 120) - 60 : exponents[rng() % std::size(exponents)];
+        if (eb > 16383 || eb < -16382) eb = ea;
+        long double a = shortValue(wa, ea), b = shortValue(wb, eb);
+        if (i % 5 == 0) b = -a + shortValue(wb, ea - 1 - static_cast<int>(rng() % 60));  // cancellation
+        SoftWide x(a), y(b);
+        auto check = [&](::testing::AssertionResult r, const char* what) {
+            if (!r) {
+                ++failures;
+                ADD_FAILURE() << what << " of " << describe(a) << " and " << describe(b) << ": " << r.message();
+            }
+        };
+        check(same(x + y, a + b), "+");
+        check(same(x - y, a - b), "-");
+        check(same(x * y, a * b), "*");
+        check(sameBinary(static_cast<float>(x * y), static_cast<float>(a * b)), "float");
+        check(sameBinary(static_cast<double>(x + y), static_cast<double>(a + b)), "double");
+    }
+    EXPECT_EQ(failures, 0);
+    // Exact: x + y is y's own bits; the sum of doubles is not exact but the x87's is.
+    EXPECT_TRUE(same(SoftWide(0x1p53L) + SoftWide(1.0L), 0x1p53L + 1));
+    EXPECT_TRUE(same(SoftWide(0x1p-1000L) - SoftWide(0x1p-1000L), 0.0L));
+    EXPECT_TRUE(same(SoftWide(0xFFFFFFFFp0L) * SoftWide(0xFFFFFFFFp0L), 0xFFFFFFFFp0L * 0xFFFFFFFFp0L));  // 64 bits
+    EXPECT_TRUE(same(SoftWide(0x1FFFFFFFFp0L) * SoftWide(0xFFFFFFFFp0L), 0x1FFFFFFFFp0L * 0xFFFFFFFFp0L));  // 65
+    EXPECT_TRUE(same(SoftWide(0x1p8000L) * SoftWide(0x1p8383L), 0x1p16383L));  // the top power
+    EXPECT_TRUE(same(SoftWide(0x1p8001L) * SoftWide(0x1p8383L), Limits::infinity()));
+    EXPECT_TRUE(same(SoftWide(0x1p-8000L) * SoftWide(0x1p-8383L), 0x1p-8000L * 0x1p-8383L));  // a denormal
+}
+
+#if defined(__SIZEOF_FLOAT128__)
+// The binary128 long double of WebAssembly, read from its bits, against the x87 conversion
+// of the same value: ties and carries at the 64th bit, denormals, the range's ends.
+TEST(SoftWide, FromBinary128Bits) {
+    auto check = [](__float128 q) {
+        std::uint64_t halves[2];
+        std::memcpy(halves, &q, sizeof halves);  // little-endian: low half first
+        return same(SoftWide::fromBinary128(halves[1], halves[0]), static_cast<long double>(q));
+    };
+    const __float128 one = 1;
+    const __float128 cases[] = {0, 1, one / 10, -one / 10, 1 + one / (__float128{1} * (1ULL << 63)) / 2,  // a tie, to even
+                                1 + 3 * (one / (__float128{1} * (1ULL << 63)) / 2),  // a tie, up
+                                2 - one / (__float128{1} * (1ULL << 63)) / 4,  // carries to 2
+                                static_cast<__float128>(Limits::max()) * (1 + one / 1e20),
+                                static_cast<__float128>(Limits::min()) / 3, static_cast<__float128>(Limits::denorm_min()),
+                                static_cast<__float128>(Limits::infinity()), -static_cast<__float128>(Limits::infinity())};
+    for (__float128 q : cases) EXPECT_TRUE(check(q)) << static_cast<long double>(q);
+    std::uint64_t halves[2] = {0, 0x7FFF800000000000};  // a NaN
+    __float128 nan;
+    std::memcpy(&nan, halves, sizeof nan);
+    EXPECT_TRUE(check(nan));
+    std::mt19937_64 rng{128};
+    int failures = 0;
+    for (int i = 0; i < 200000 && failures < 10; ++i) {
+        std::uint64_t high = rng(), low = rng();
+        if (i % 2) low &= ~std::uint64_t{0} << 48;  // the round bit's neighbours
+        if (i % 4 == 1) low = (low & ~((std::uint64_t{1} << 49) - 1)) | (std::uint64_t{1} << 48);  // ties
+        std::uint64_t bits[2] = {low, high};
+        __float128 q;
+        std::memcpy(&q, bits, sizeof q);
+        if (!check(q)) ++failures, ADD_FAILURE() << std::hex << high << " " << low;
+    }
+    EXPECT_EQ(failures, 0);
+}
+#endif
+
 }  // namespace
 
 #endif
