@@ -273,23 +273,6 @@ SoftWide operator/(SoftWide a, SoftWide b) {
     return SoftWideRounding::round(negative, quotient, a.exponent_ - b.exponent_ - 66);
 }
 
-int SoftWide::compare(SoftWide a, SoftWide b) {
-    if (a.kind_ == Kind::NaN || b.kind_ == Kind::NaN) return 2;
-    if (a.kind_ == Kind::Zero && b.kind_ == Kind::Zero) return 0;
-    if (a.kind_ == Kind::Zero) return b.negative_ ? 1 : -1;
-    if (b.kind_ == Kind::Zero) return a.negative_ ? -1 : 1;
-    if (a.negative_ != b.negative_) return a.negative_ ? -1 : 1;
-    int magnitude;
-    if (a.kind_ == Kind::Infinite || b.kind_ == Kind::Infinite) {
-        magnitude = a.kind_ == b.kind_ ? 0 : (a.kind_ == Kind::Infinite ? 1 : -1);
-    } else if (a.exponent_ != b.exponent_) {
-        magnitude = a.exponent_ < b.exponent_ ? -1 : 1;
-    } else {
-        magnitude = a.significand_ == b.significand_ ? 0 : (a.significand_ < b.significand_ ? -1 : 1);
-    }
-    return a.negative_ ? -magnitude : magnitude;
-}
-
 SoftWide SoftWide::floor() const {
     if (kind_ != Kind::Finite || exponent_ >= 63) return *this;
     if (exponent_ < 0) return negative_ ? SoftWide(-1) : SoftWide{};

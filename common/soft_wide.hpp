@@ -103,7 +103,7 @@ public:
     }
     friend SoftWide operator*(SoftWide a, SoftWide b) {
         SoftWide r;
-        if (exactProduct(a, b, r)) return r;
+        if (exactProduct(a, b, r) || normalProduct(a, b, r)) return r;
         return multiply(a, b);
     }
     friend SoftWide operator/(SoftWide a, SoftWide b);
@@ -193,6 +193,8 @@ private:
     // exact, and a result in the normal range.
     static bool exactProduct(const SoftWide& a, const SoftWide& b, SoftWide& r) {
         if (a.kind_ != Kind::Finite || b.kind_ != Kind::Finite) return false;
+        if (b.significand_ == std::uint64_t{1} << 63) return scaledByPowerOfTwo(a, b, r);  // a sign, a half
+        if (a.significand_ == std::uint64_t{1} << 63) return scaledByPowerOfTwo(b, a, r);
         int lowA = __builtin_ctzll(a.significand_), lowB = __builtin_ctzll(b.significand_);
         if ((64 - lowA) + (64 - lowB) > 64) return false;
         std::uint64_t product = (a.significand_ >> lowA) * (b.significand_ >> lowB);
@@ -202,6 +204,49 @@ private:
         r.negative_ = a.negative_ != b.negative_;
         r.kind_ = Kind::Finite;
         r.significand_ = product << zeros;
+        r.exponent_ = top;
+        return true;
+    }
+    // a × b for a power of two b: a's significand, the exponents added, when in the normal range.
+    static bool scaledByPowerOfTwo(const SoftWide& a, const SoftWide& b, SoftWide& r) {
+        int top = a.exponent_ + b.exponent_;
+        if (top > 16383 || top < -16382) return false;
+        r.negative_ = a.negative_ != b.negative_;
+        r.kind_ = Kind::Finite;
+        r.significand_ = a.significand_;
+        r.exponent_ = top;
+        return true;
+    }
+    // a × b when both are finite and the result is normal: the 128-bit product of the
+    // significands in 64-bit halves (32-bit pieces, no 128-bit library call), its top 64
+    // bits rounded by the lower ones.
+    static bool normalProduct(const SoftWide& a, const SoftWide& b, SoftWide& r) {
+        if (a.kind_ != Kind::Finite || b.kind_ != Kind::Finite) return false;
+        constexpr std::uint64_t low32 = 0xFFFFFFFF;
+        std::uint64_t aHigh = a.significand_ >> 32, aLow = a.significand_ & low32;
+        std::uint64_t bHigh = b.significand_ >> 32, bLow = b.significand_ & low32;
+        std::uint64_t lowLow = aLow * bLow, highLow = aHigh * bLow, lowHigh = aLow * bHigh;
+        std::uint64_t middle = (lowLow >> 32) + (highLow & low32) + (lowHigh & low32);
+        std::uint64_t high = aHigh * bHigh + (highLow >> 32) + (lowHigh >> 32) + (middle >> 32);
+        std::uint64_t low = (middle << 32) | (lowLow & low32);
+        int top = a.exponent_ + b.exponent_ + 1;  // the product is in [2^126, 2^128)
+        if ((high >> 63) == 0) {
+            high = (high << 1) | (low >> 63);
+            low <<= 1;
+            --top;
+        }
+        if (top < -16382) return false;  // a denormal: rounded on its own grid
+        constexpr std::uint64_t half = std::uint64_t{1} << 63;
+        if (low > half || (low == half && (high & 1) != 0)) {
+            if (++high == 0) {  // carried out of the top bit
+                high = half;
+                ++top;
+            }
+        }
+        if (top > 16383) return false;  // an infinity
+        r.negative_ = a.negative_ != b.negative_;
+        r.kind_ = Kind::Finite;
+        r.significand_ = high;
         r.exponent_ = top;
         return true;
     }
@@ -221,7 +266,22 @@ private:
     void fromUnusualDouble(int field, std::uint64_t fraction);
     static SoftWide add(SoftWide a, SoftWide b, bool subtract);
     // -1, 0, 1, or 2 when unordered.
-    static int compare(SoftWide a, SoftWide b);
+    static int compare(const SoftWide& a, const SoftWide& b) {  // inline: the draws compare often
+        if (a.kind_ == Kind::NaN || b.kind_ == Kind::NaN) return 2;
+        if (a.kind_ == Kind::Zero && b.kind_ == Kind::Zero) return 0;
+        if (a.kind_ == Kind::Zero) return b.negative_ ? 1 : -1;
+        if (b.kind_ == Kind::Zero) return a.negative_ ? -1 : 1;
+        if (a.negative_ != b.negative_) return a.negative_ ? -1 : 1;
+        int magnitude;
+        if (a.kind_ == Kind::Infinite || b.kind_ == Kind::Infinite) {
+            magnitude = a.kind_ == b.kind_ ? 0 : (a.kind_ == Kind::Infinite ? 1 : -1);
+        } else if (a.exponent_ != b.exponent_) {
+            magnitude = a.exponent_ < b.exponent_ ? -1 : 1;
+        } else {
+            magnitude = a.significand_ == b.significand_ ? 0 : (a.significand_ < b.significand_ ? -1 : 1);
+        }
+        return a.negative_ ? -magnitude : magnitude;
+    }
     static SoftWide special(Kind kind, bool negative) {
         SoftWide r;
         r.kind_ = kind;
