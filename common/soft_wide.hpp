@@ -93,12 +93,12 @@ public:
     // formulas are floats, whole numbers and their short sums and products.
     friend SoftWide operator+(SoftWide a, SoftWide b) {
         SoftWide r;
-        if (exactSum(a, b, false, r)) return r;
+        if (exactSum(a, b, false, r) || sumOfLikeSigns(a, b, false, r)) return r;
         return add(a, b, false);
     }
     friend SoftWide operator-(SoftWide a, SoftWide b) {
         SoftWide r;
-        if (exactSum(a, b, true, r)) return r;
+        if (exactSum(a, b, true, r) || sumOfLikeSigns(a, b, true, r)) return r;
         return add(a, b, true);
     }
     friend SoftWide operator*(SoftWide a, SoftWide b) {
@@ -187,6 +187,39 @@ private:
         double error = (x - (s - yPart)) + (y - yPart);
         if (error != 0) return false;
         r = SoftWide(s);  // an exact cancellation gives +0, as on the x87
+        return true;
+    }
+    // a + b (a - b) of finite values that add as magnitudes (the same sign after a
+    // subtraction's change), the smaller no more than 63 places below the larger, with a
+    // normal result: the larger's significand above, the smaller's lined up across 64-bit
+    // halves (no bit lost), then rounded by the lower half.
+    static bool sumOfLikeSigns(const SoftWide& x, const SoftWide& y, bool subtract, SoftWide& r) {
+        if (x.kind_ != Kind::Finite || y.kind_ != Kind::Finite || (x.negative_ != y.negative_) != subtract) return false;
+        bool xLarger = x.exponent_ > y.exponent_ || (x.exponent_ == y.exponent_ && x.significand_ >= y.significand_);
+        const SoftWide& a = xLarger ? x : y;
+        const SoftWide& b = xLarger ? y : x;
+        int shift = a.exponent_ - b.exponent_;
+        if (shift > 63 || a.exponent_ < -16382) return false;
+        std::uint64_t high = a.significand_ + (b.significand_ >> shift);
+        std::uint64_t low = shift == 0 ? 0 : b.significand_ << (64 - shift);
+        int top = a.exponent_;
+        constexpr std::uint64_t half = std::uint64_t{1} << 63;
+        if (high < a.significand_) {  // carried out of the top bit: one place down, the last bit kept as sticky
+            low = (low >> 1) | (high << 63) | (low & 1);
+            high = (high >> 1) | half;
+            ++top;
+        }
+        if (low > half || (low == half && (high & 1) != 0)) {
+            if (++high == 0) {
+                high = half;
+                ++top;
+            }
+        }
+        if (top > 16383) return false;  // an infinity
+        r.negative_ = x.negative_;  // the sum's sign: x's, which y's magnitude does not change
+        r.kind_ = Kind::Finite;
+        r.significand_ = high;
+        r.exponent_ = top;
         return true;
     }
     // a × b when the significant bits of both fit in 64 together: one 64-bit product,

@@ -222,10 +222,11 @@ TEST(SoftWide, MillionsOfRandomOperationsMatch) {
     EXPECT_EQ(failures, 0);
 }
 
-// The exact shortcuts of +, - and * (sums of doubles checked by their error term, products
-// whose significant bits fit in 64) and the rounding that takes over past them: operands
+// The shortcuts of +, - and * (sums of doubles checked by their error term, sums of like
+// signs, products whose significant bits fit in 64, products with a normal result) and the
+// rounding that takes over past them: operands
 // of 53 and 54 bits, product widths of 64 and 65 bits, magnitudes at 2^±1000 and beyond.
-TEST(SoftWide, ExactShortcutsAndTheirBoundaries) {
+TEST(SoftWide, ShortcutsAndTheirBoundaries) {
     std::mt19937_64 rng{20261225};
     auto shortValue = [&](int bits, int exponent) {
         std::uint64_t significand = (rng() | (std::uint64_t{1} << 63)) & (~std::uint64_t{0} << (64 - bits));
@@ -238,8 +239,9 @@ TEST(SoftWide, ExactShortcutsAndTheirBoundaries) {
     for (int i = 0; i < 400000 && failures < 10; ++i) {
         int wa = widths[rng() % std::size(widths)], wb = widths[rng() % std::size(widths)];
         int ea = exponents[rng() % std::size(exponents)];
-        // Near a's exponent mostly (carries, cancellations), anywhere otherwise.
-        int eb = rng() % 4 ? ea + static_cast<int>(rng() % 120) - 60 : exponents[rng() % std::size(exponents)];
+        // Near a's exponent mostly (carries, cancellations, the 63 and 64 places where sums
+        // of like signs stop lining up the smaller in 64 bits), anywhere otherwise.
+        int eb = rng() % 4 ? ea + static_cast<int>(rng() % 141) - 70 : exponents[rng() % std::size(exponents)];
         if (eb > 16383 || eb < -16382) eb = ea;
         long double a = shortValue(wa, ea), b = shortValue(wb, eb);
         if (i % 5 == 0) b = -a + shortValue(wb, ea - 1 - static_cast<int>(rng() % 60));  // cancellation
