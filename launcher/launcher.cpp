@@ -100,12 +100,8 @@ void menuPass(Launcher& l) {
     const common::MenuLayout layout = launcherLayout();
     const common::MenuView menu = launcherMenu();
 
-    c.normal();
-    c.clearScreen();
     int menuItem = 1;
-    int barRow = layout.firstItemRow;
-    common::drawMenuBox(c, layout, menu);
-    common::drawHighlight(c, layout, menu, menuItem, barRow);
+    int barRow = common::drawMenuScreen(c, layout, menu, menuItem);
     c.normal();
     c.moveCursor(14, 1);
     for (const auto& line : noticeLines()) c.print(line);

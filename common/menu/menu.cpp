@@ -65,6 +65,15 @@ void drawHighlight(Console& console, const MenuLayout& layout, const MenuView& m
     console.printAt(barRow, layout.column, "   " + menu.label(menuItem) + "   ");
 }
 
+int drawMenuScreen(Console& console, const MenuLayout& layout, const MenuView& menu, int menuItem) {
+    console.normal();
+    console.clearScreen();
+    const int barRow = layout.firstItemRow + menuItem - 1;
+    drawMenuBox(console, layout, menu);
+    drawHighlight(console, layout, menu, menuItem, barRow);
+    return barRow;
+}
+
 void moveBar(Console& console, const MenuLayout& layout, const MenuView& menu, int& menuItem, int& barRow,
              bool up) {
     const int last = layout.lastItemRow(menu.itemCount());

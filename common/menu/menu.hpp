@@ -40,6 +40,9 @@ void drawMenuBox(Console& console, const MenuLayout& layout, const MenuView& men
 void drawMenuItems(Console& console, const MenuLayout& layout, const MenuView& menu);
 // The items, then the highlighted item in reverse; reverse stays selected.
 void drawHighlight(Console& console, const MenuLayout& layout, const MenuView& menu, int menuItem, int barRow);
+// Clears the screen in normal colours and draws the box, the title box and the items with
+// `menuItem` highlighted; returns the bar's row. Reverse stays selected.
+int drawMenuScreen(Console& console, const MenuLayout& layout, const MenuView& menu, int menuItem);
 // Moves the bar one item up or down, wrapping around at both ends, and redraws.
 void moveBar(Console& console, const MenuLayout& layout, const MenuView& menu, int& menuItem, int& barRow,
              bool up);

@@ -130,19 +130,10 @@ void editClassSettings(common::Console& c) {
     const common::MenuLayout layout = launcherLayout();
     int item = 1;
     for (;;) {
-        c.normal();
-        c.clearScreen();
         const common::MenuView menu = settingsMenu(settings);
-        int barRow = layout.firstItemRow + item - 1;
-        common::drawMenuBox(c, layout, menu);
-        common::drawHighlight(c, layout, menu, item, barRow);
+        int barRow = common::drawMenuScreen(c, layout, menu, item);
         drawNotes(c, badLines);
-        int code = 0;
-        while (code != common::keys::codeReturn && code != common::keys::codeEscape) {
-            code = common::menuKeyCode(c.waitKey());
-            if (code == common::keys::scanUp || code == common::keys::scanDown)
-                common::moveBar(c, layout, menu, item, barRow, code == common::keys::scanUp);
-        }
+        const int code = common::awaitMenuChoice(c, layout, menu, item, barRow);
         c.normal();
         if (code == common::keys::codeEscape) {
             if (!unsaved || settings == saved) return;

@@ -38,12 +38,8 @@ void teacherMenu(common::Console& c) {
     const common::MenuLayout layout = launcherLayout();
     const common::MenuView menu = teacherMenuView();
     for (;;) {
-        c.normal();
-        c.clearScreen();
         int item = 1;
-        int barRow = layout.firstItemRow;
-        common::drawMenuBox(c, layout, menu);
-        common::drawHighlight(c, layout, menu, item, barRow);
+        int barRow = common::drawMenuScreen(c, layout, menu, item);
         drawFolderNotice(c);
         const int code = common::awaitMenuChoice(c, layout, menu, item, barRow);
         c.normal();

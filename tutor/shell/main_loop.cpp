@@ -111,13 +111,9 @@ struct MenuOnScreen {
 };
 
 MenuOnScreen drawMenu(Tutor& t, int menu) {
-    auto& c = t.console;
-    c.normal();
-    c.clearScreen();
     t.counters.menuItem = 1;
     MenuOnScreen m{menuView(t, menu)};
-    common::drawMenuBox(c, tutorMenuLayout, m.view);
-    common::drawHighlight(c, tutorMenuLayout, m.view, t.counters.menuItem, m.barRow);
+    m.barRow = common::drawMenuScreen(t.console, tutorMenuLayout, m.view, t.counters.menuItem);
     return m;
 }
 
