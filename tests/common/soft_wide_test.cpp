@@ -44,6 +44,17 @@ std::string describe(long double x) {
     return ::testing::AssertionFailure() << "want " << describe(want) << ", got " << describe(g);
 }
 
+// Counts the operations on random operand pairs that disagree with long double and reports
+// each with its operands, so a loop can stop after the first few.
+struct PairFailures {
+    int count = 0;
+    void check(const ::testing::AssertionResult& r, const char* what, long double a, long double b) {
+        if (r) return;
+        ++count;
+        ADD_FAILURE() << what << " of " << describe(a) << " and " << describe(b) << ": " << r.message();
+    }
+};
+
 template <typename F>
 ::testing::AssertionResult sameBinary(F got, F want) {
     if (std::isnan(want) ? std::isnan(got) : std::memcmp(&got, &want, sizeof got) == 0)
@@ -193,18 +204,13 @@ TEST(SoftWide, MillionsOfRandomOperationsMatch) {
         int low, high;
     };
     const Range ranges[] = {{-4, 24}, {-16440, 16383}, {-16445, -16300}, {-160, 140}};
-    int failures = 0;
+    PairFailures failures;
     for (const Range& range : ranges) {
-        for (int i = 0; i < 250000 && failures < 10; ++i) {
+        for (int i = 0; i < 250000 && failures.count < 10; ++i) {
             long double a = random(range.low, range.high), b = random(range.low, range.high);
             if (i % 3 == 0) b = a * (1 + std::ldexp(static_cast<long double>(random.rng() % 1024), -60));
             SoftWide x(a), y(b);
-            auto check = [&](::testing::AssertionResult r, const char* what) {
-                if (!r) {
-                    ++failures;
-                    ADD_FAILURE() << what << " of " << describe(a) << " and " << describe(b) << ": " << r.message();
-                }
-            };
+            auto check = [&](::testing::AssertionResult r, const char* what) { failures.check(r, what, a, b); };
             check(same(x + y, a + b), "+");
             check(same(x - y, a - b), "-");
             check(same(x * y, a * b), "*");
@@ -219,7 +225,7 @@ TEST(SoftWide, MillionsOfRandomOperationsMatch) {
                 check(::testing::AssertionFailure(), "whole part");
         }
     }
-    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(failures.count, 0);
 }
 
 // The shortcuts of +, - and * (sums of doubles checked by their error term, sums of like
@@ -235,8 +241,8 @@ TEST(SoftWide, ShortcutsAndTheirBoundaries) {
     };
     const int widths[] = {1, 8, 24, 31, 32, 33, 40, 52, 53, 54, 63, 64};
     const int exponents[] = {0, 5, -7, 52, 60, 999, 1000, 1001, -999, -1000, -1001, -16382, 16383, -16300};
-    int failures = 0;
-    for (int i = 0; i < 400000 && failures < 10; ++i) {
+    PairFailures failures;
+    for (int i = 0; i < 400000 && failures.count < 10; ++i) {
         int wa = widths[rng() % std::size(widths)], wb = widths[rng() % std::size(widths)];
         int ea = exponents[rng() % std::size(exponents)];
         // Near a's exponent mostly (carries, cancellations, the 63 and 64 places where sums
@@ -246,19 +252,14 @@ TEST(SoftWide, ShortcutsAndTheirBoundaries) {
         long double a = shortValue(wa, ea), b = shortValue(wb, eb);
         if (i % 5 == 0) b = -a + shortValue(wb, ea - 1 - static_cast<int>(rng() % 60));  // cancellation
         SoftWide x(a), y(b);
-        auto check = [&](::testing::AssertionResult r, const char* what) {
-            if (!r) {
-                ++failures;
-                ADD_FAILURE() << what << " of " << describe(a) << " and " << describe(b) << ": " << r.message();
-            }
-        };
+        auto check = [&](::testing::AssertionResult r, const char* what) { failures.check(r, what, a, b); };
         check(same(x + y, a + b), "+");
         check(same(x - y, a - b), "-");
         check(same(x * y, a * b), "*");
         check(sameBinary(static_cast<float>(x * y), static_cast<float>(a * b)), "float");
         check(sameBinary(static_cast<double>(x + y), static_cast<double>(a + b)), "double");
     }
-    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(failures.count, 0);
     // Exact: x + y is y's own bits; the sum of doubles is not exact but the x87's is.
     EXPECT_TRUE(same(SoftWide(0x1p53L) + SoftWide(1.0L), 0x1p53L + 1));
     EXPECT_TRUE(same(SoftWide(0x1p-1000L) - SoftWide(0x1p-1000L), 0.0L));
