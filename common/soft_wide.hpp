@@ -35,6 +35,16 @@ public:
     SoftWide(long double x);
     // The nearest value to an IEEE binary128 number given by its high and low 64 bits.
     static SoftWide fromBinary128(std::uint64_t high, std::uint64_t low);
+    // The finite nonzero value significand × 2^(exponent - 63), the significand's top bit
+    // set and the exponent from -16382 to 16383.
+    static SoftWide fromParts(bool negative, std::uint64_t significand, int exponent) {
+        SoftWide r;
+        r.negative_ = negative;
+        r.kind_ = Kind::Finite;
+        r.significand_ = significand;
+        r.exponent_ = exponent;
+        return r;
+    }
     template <std::integral I>
     SoftWide(I x) {
         if (x == 0) return;

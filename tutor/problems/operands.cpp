@@ -1,8 +1,10 @@
 #include "tutor/problems/operands.hpp"
 
-#include <utility>
+#include <cstdint>
+#include <type_traits>
 
 #include "common/errors.hpp"
+#include "tutor/problems/draw_arithmetic.hpp"
 #include "tutor/problems/texts.hpp"
 
 namespace tutor {
@@ -30,18 +32,37 @@ namespace {
 // The parameter screens accept only seeds where the relations hold at least once in
 // 1,800 draws (number_limits.cpp), so that the bound is met only by settings set otherwise.
 
+// `byWholeNumbers` draws the signs and bases, and the scaled operands B to G, by the
+// whole-number forms of draw_arithmetic.hpp (the same values to the last bit), where the
+// settings allow them; the other formulas stay in Wide.
+template <bool byWholeNumbers>
 class Drawer {
 public:
     Drawer(const NumberSettings& settings, common::RandomSource& random)
         : random_(random),
+          seedFloat_(settings.numberSeed),
           seed_(settings.numberSeed),
           scale_(common::powerOf(10, settings.powerOfTen)),
-          signed_(settings.signMode == 1) {}
+          signed_(settings.signMode == 1) {
+        if constexpr (byWholeNumbers) {
+            common::SoftWide scale(scale_);
+            whole_ = draw_arithmetic::seedFits(seedFloat_) && scale.isFinite() && !scale.signBit() && scale != 0 &&
+                     scale.exponent() > -16000 && scale.exponent() < 16000;
+            if (whole_) scaleParts_ = {scale.significand(), scale.exponent()};
+        }
+    }
 
     // +1 or -1, equally likely, with positive and negative numbers; +1 without a draw otherwise.
     void drawSign() {
         if (!signed_) {
             sign_ = 1;
+            negative_ = false;
+            return;
+        }
+        if constexpr (byWholeNumbers) {
+            random_.next();
+            negative_ = !signBounds().positive(random_.state());
+            sign_ = negative_ ? -1 : 1;
             return;
         }
         // r = floor(2u + 0.1) is 1 exactly when 1 <= 2u + 0.1 < 2.
@@ -55,7 +76,53 @@ public:
     // base × 10^P × S with the sign drawn last.
     Wide scaled() { return base() * scale_ * sign_; }
 
-    float next() { return random_.next(); }
+    // store(scaled()).
+    float storedScaled() {
+        if constexpr (byWholeNumbers) {
+            if (whole_) {
+                std::uint32_t b = wholeBase();
+                float value;
+                if (draw_arithmetic::toFloat(draw_arithmetic::timesWhole(scaleParts_, b), negative_, value))
+                    return value;
+                return store(Wide(b) * scale_ * sign_);
+            }
+        }
+        return store(scaled());
+    }
+    // store(scaled() + 1).
+    float storedScaledPlusOne() {
+        if constexpr (byWholeNumbers) {
+            if (whole_) {
+                draw_arithmetic::Wide64 v = draw_arithmetic::timesWhole(scaleParts_, wholeBase());
+                return store(draw_arithmetic::widen(v, negative_, static_cast<Wide*>(nullptr)) + 1);
+            }
+        }
+        return store(scaled() + 1);
+    }
+    // store(scaled() × factor).
+    float storedScaledTimes(float factor) {
+        if constexpr (byWholeNumbers) {
+            if (whole_) {
+                draw_arithmetic::Wide64 v = draw_arithmetic::timesWhole(scaleParts_, wholeBase());
+                draw_arithmetic::Wide64 product;
+                float value;
+                if (draw_arithmetic::timesFloat(v, factor, product) &&
+                    draw_arithmetic::toFloat(product, negative_ != std::signbit(factor), value))
+                    return value;
+                return store(draw_arithmetic::widen(v, negative_, static_cast<Wide*>(nullptr)) * factor);
+            }
+        }
+        return store(scaled() * factor);
+    }
+    // store(floor(multiple × u + offset) + addend) for a fresh random fraction u.
+    // (The offsets, 0.5 and 1, are exact in double.)
+    float storedWhole(int multiple, double offset, int addend) {
+        if constexpr (byWholeNumbers)
+            return store(draw_arithmetic::floorOfScaled(random_.next(), multiple, offset) + addend);
+        Wide whole = floorOf(multiple * Wide(random_.next()) + Wide(offset));
+        return store(addend == 0 ? whole : whole + addend);
+    }
+
 
     void goBack() {
         if (++goBacks_ > maxOperandGoBacks)
@@ -63,39 +130,50 @@ public:
     }
 
 private:
+    // base() by the whole-number form, for a seed that fits it.
+    std::uint32_t wholeBase() { return draw_arithmetic::base(random_.next(), seedFloat_); }
+
+    static const draw_arithmetic::SignBounds& signBounds() {
+        static const draw_arithmetic::SignBounds bounds = draw_arithmetic::signBounds<Wide>();
+        return bounds;
+    }
+
     common::RandomSource& random_;
+    float seedFloat_;
     Wide seed_;
     Wide scale_;
     bool signed_;
     Wide sign_ = 1;
+    bool negative_ = false;
+    bool whole_ = false;
+    draw_arithmetic::Wide64 scaleParts_{};
     long goBacks_ = 0;
 };
 
-}  // namespace
-
-void drawOperands(Operands& operands, const NumberSettings& settings, common::RandomSource& random) {
-    Drawer d(settings, random);
+template <bool byWholeNumbers>
+void draw(Operands& operands, const NumberSettings& settings, common::RandomSource& random) {
+    Drawer<byWholeNumbers> d(settings, random);
     float A, B, C, D, E, F, G, I;
 
     for (;;) {
         d.drawSign();
-        A = store(d.scaled() + 1);
+        A = d.storedScaledPlusOne();
         d.drawSign();
         bool restart = false;
         for (;;) {
-            B = store(d.scaled());  // with the sign drawn last: after A's, or after F's on a go-back
+            B = d.storedScaled();  // with the sign drawn last: after A's, or after F's on a go-back
             d.drawSign();
             if (B >= A) {  // back to A
                 restart = true;
                 break;
             }
-            C = store(d.scaled());
+            C = d.storedScaled();
             d.drawSign();
-            D = store(d.scaled());
+            D = d.storedScaled();
             d.drawSign();
-            E = store(d.scaled());
+            E = d.storedScaled();
             d.drawSign();
-            F = store(d.scaled());
+            F = d.storedScaled();
             if (F != B) break;
             d.goBack();  // back to B, with no new sign
         }
@@ -104,15 +182,39 @@ void drawOperands(Operands& operands, const NumberSettings& settings, common::Ra
             continue;
         }
         d.drawSign();
-        G = store(d.scaled());
+        G = d.storedScaled();
         d.drawSign();
-        I = store(d.scaled() * B);
+        I = d.storedScaledTimes(B);
         if (I >= A) break;
         d.goBack();  // back to A
     }
+    // Every value first, then the texts straight into the operands: no call that can raise
+    // an error comes after the first change to them.
+    float Q = d.storedWhole(100, 0.5, 0);
+    float M1, M2;
+    do {  // both drawn again until M1 <= M2
+        M1 = d.storedWhole(20, 1, 1);
+        M2 = d.storedWhole(20, 1, 1);
+    } while (M1 > M2);
 
-    Operands op;
+    auto nameIndex = [&] { return d.storedWhole(10, 0.5, 1); };
+    float K1 = nameIndex();
+    float K2 = nameIndex();
+    float K3 = nameIndex();
+    for (;;) {  // three different names
+        if (K2 == K1) {
+            K2 = nameIndex();
+            K3 = nameIndex();
+        } else if (K3 == K1 || K3 == K2) {
+            K3 = nameIndex();
+        } else {
+            break;
+        }
+    }
+
+    Operands& op = operands;
     op.A = A; op.B = B; op.C = C; op.D = D; op.E = E; op.F = F; op.G = G; op.I = I;
+    op.Q = Q; op.M1 = M1; op.M2 = M2; op.K1 = K1; op.K2 = K2; op.K3 = K3;
     op.textA = plainText(A);
     op.textB = plainText(B);
     op.textC = plainText(C);
@@ -121,33 +223,19 @@ void drawOperands(Operands& operands, const NumberSettings& settings, common::Ra
     op.textF = plainText(F);
     op.textG = plainText(G);
     op.textI = plainText(I);
+    op.textQ = plainText(Q);
+    op.textM1 = plainText(M1);
+    op.textM2 = plainText(M2);
+}
 
-    op.Q = store(floorOf(100 * Wide(d.next()) + 0.5L));
-    op.textQ = plainText(op.Q);
+}  // namespace
 
-    do {  // both drawn again until M1 <= M2
-        op.M1 = store(floorOf(20 * Wide(d.next()) + 1) + 1);
-        op.M2 = store(floorOf(20 * Wide(d.next()) + 1) + 1);
-    } while (op.M1 > op.M2);
+void drawOperands(Operands& operands, const NumberSettings& settings, common::RandomSource& random) {
+    draw<std::is_same_v<Wide, common::SoftWide>>(operands, settings, random);
+}
 
-    auto nameIndex = [&] { return store(floorOf(10 * Wide(d.next()) + 0.5L) + 1); };
-    op.K1 = nameIndex();
-    op.K2 = nameIndex();
-    op.K3 = nameIndex();
-    for (;;) {  // three different names
-        if (op.K2 == op.K1) {
-            op.K2 = nameIndex();
-            op.K3 = nameIndex();
-        } else if (op.K3 == op.K1 || op.K3 == op.K2) {
-            op.K3 = nameIndex();
-        } else {
-            break;
-        }
-    }
-    op.textM1 = plainText(op.M1);
-    op.textM2 = plainText(op.M2);
-
-    operands = std::move(op);
+void drawOperandsByWholeNumbers(Operands& operands, const NumberSettings& settings, common::RandomSource& random) {
+    draw<true>(operands, settings, random);
 }
 
 }  // namespace tutor

@@ -32,5 +32,8 @@ inline constexpr long maxOperandGoBacks = 2'000'000;
 // Draws a fresh set of operands under the settings; raises error 5 when the settings can
 // never meet the relations between the operands.
 void drawOperands(Operands& operands, const NumberSettings& settings, common::RandomSource& random);
+// The same with the draw's whole-number forms, which drawOperands uses where Wide is the
+// software type; here for the tests, which compare it with the x87 draw.
+void drawOperandsByWholeNumbers(Operands& operands, const NumberSettings& settings, common::RandomSource& random);
 
 }  // namespace tutor

@@ -18,16 +18,21 @@ namespace {
 
 // Whether a number text shows `digits` significant digits that end in a stray digit after
 // two zeros or two nines, in a text with a point or an exponent (whole numbers are exact).
-bool endsInStrayDigit(const std::string& text, int digits) {
+bool endsInStrayDigit(const std::string& text, int digits) noexcept {
     if (text.find_first_of(".ED") == std::string::npos) return false;
-    std::string significant;
+    int count = 0;    // significant digits seen
+    char last[3]{};   // the last three of them
     for (char c : text) {
         if (c == 'E' || c == 'D') break;
-        if (c >= '0' && c <= '9' && !(significant.empty() && c == '0')) significant.push_back(c);
+        if (c >= '0' && c <= '9' && !(count == 0 && c == '0')) {
+            last[0] = last[1];
+            last[1] = last[2];
+            last[2] = c;
+            ++count;
+        }
     }
-    if (static_cast<int>(significant.size()) != digits) return false;
-    std::string run = significant.substr(significant.size() - 3, 2);
-    return run == "00" || run == "99";
+    if (count != digits) return false;
+    return (last[0] == '0' && last[1] == '0') || (last[0] == '9' && last[1] == '9');
 }
 
 // The value written to `digits` significant digits and read back.
