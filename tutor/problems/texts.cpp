@@ -18,8 +18,8 @@ namespace {
 
 // Whether a number text shows `digits` significant digits that end in a stray digit after
 // two zeros or two nines, in a text with a point or an exponent (whole numbers are exact).
-bool endsInStrayDigit(const std::string& text, int digits) noexcept {
-    if (text.find_first_of(".ED") == std::string::npos) return false;
+bool endsInStrayDigit(std::string_view text, int digits) noexcept {
+    if (text.find_first_of(".ED") == std::string_view::npos) return false;
     int count = 0;    // significant digits seen
     char last[3]{};   // the last three of them
     for (char c : text) {
@@ -44,15 +44,15 @@ double toDigits(double value, int digits) {
 
 }  // namespace
 
-std::string plainText(float value) {
-    std::string text = common::numberText(value);
+NumberText plainText(float value) {
+    NumberText text(common::numberText(value));
     if (!endsInStrayDigit(text, 7)) return text;
-    return common::numberText(common::store(toDigits(value, 6)));
+    return NumberText(common::numberText(common::store(toDigits(value, 6))));
 }
 
-int decimalsOf(const std::string& text) {
+int decimalsOf(std::string_view text) {
     size_t point = text.find('.');
-    if (point == std::string::npos) return 0;
+    if (point == std::string_view::npos) return 0;
     size_t end = point + 1;
     while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
     return static_cast<int>(end - point - 1);

@@ -17,7 +17,7 @@ constexpr std::string_view chartHeader =
 // the sister's age out of the equation, so every age would fit.
 bool buildOlderBrother(const Operands& op, ProblemSet& set) {
     const bool sound = op.B > 0 && op.D > 0 && op.textC != op.textA;
-    std::string remainder = textOf((wide(op.D) + op.B) * op.C - wide(op.A) * op.D);
+    NumberText remainder = textOf((wide(op.D) + op.B) * op.C - wide(op.A) * op.D);
     set.printLines[1] = 8;
     putText(set.statement[category][1],
             {" A boy is ", op.textB, " years older than his sister. If ", op.textA, " times", br,
@@ -39,7 +39,7 @@ bool buildYoungerAndSum(const Operands& op, ProblemSet& set) {
     const bool sound = isNamed(op.K1) && isNamed(op.K2) && op.A > 0 && op.I > 0 && op.C > 1;
     const std::string& younger = personName(op.K1);
     const std::string& older = personName(op.K2);
-    std::string sum = textOf(((wide(op.C) * op.A - op.A + op.I) + wide(op.C) * op.A) + op.I);
+    NumberText sum = textOf(((wide(op.C) * op.A - op.A + op.I) + wide(op.C) * op.A) + op.I);
     set.printLines[2] = 8;
     putText(set.statement[category][2], {" ", younger, " is ", op.textA, " years younger than ", older, ". In ",
                                     op.textI, " years the sum", br, "           of their ages will equal ", sum,
@@ -66,7 +66,7 @@ bool buildTimesAsOld(Operands& op, ProblemSet& set) {
                        c * readBack(op.textG) - e > 1e-9L * c;
     const std::string& person = personName(op.K1);
     const std::string& elder = personName(op.K3);
-    std::string sum = textOf((wide(op.C) * op.G - op.E) + (wide(op.C) - op.E));
+    NumberText sum = textOf((wide(op.C) * op.G - op.E) + (wide(op.C) - op.E));
     if (readBack(sum) == 0) {
         op.C = 4;
         op.G = 3;

@@ -24,8 +24,8 @@ constexpr std::string_view br = lineBreak;
 bool buildNickelsAndDimes(const Operands& op, ProblemSet& set) {
     const bool sound = op.C > 0 && op.D > 0;
     set.printLines[1] = 7;
-    const std::string value = textOf(wide(nickel) * wide(op.C) + wide(dime) * wide(op.D));
-    const std::string coins = textOf(wide(op.C) + wide(op.D));
+    const NumberText value = textOf(wide(nickel) * wide(op.C) + wide(dime) * wide(op.D));
+    const NumberText coins = textOf(wide(op.C) + wide(op.D));
     putText(set.statement[category][1], {" If a purse contains ", coins, " coins that are nickels and dimes", br,
                                          "           and their value is $", value,
                                          ". Find the number of nickels."});
@@ -43,7 +43,7 @@ bool buildThreeCoins(const Operands& op, ProblemSet& set) {
     const bool sound = isNamed(op.K1) && op.A > 0 && op.B > 0 && op.C > 0;
     const std::string& name = personName(op.K1);
     set.printLines[2] = 8;
-    const std::string value = textOf(wide(dime) * wide(op.C) + (wide(op.C) + wide(op.A)) * wide(nickel) +
+    const NumberText value = textOf(wide(dime) * wide(op.C) + (wide(op.C) + wide(op.A)) * wide(nickel) +
                                      (wide(op.B) + wide(op.C) + wide(op.A)) * wide(quarter));
     putText(set.statement[category][2], {" ", name, " has ", op.textA, " more nickels than dimes, and ", op.textB,
                                          " more quarters", br, "          than nickels. If their total value is $",
@@ -63,8 +63,8 @@ bool buildThreeCoins(const Operands& op, ProblemSet& set) {
 bool buildDimesAndQuarters(const Operands& op, ProblemSet& set) {
     const bool sound = op.B > 0;
     set.printLines[3] = 7;
-    const std::string value = textOf(wide(dime) * wide(op.A) + wide(quarter) * wide(op.B));
-    const std::string coins = textOf(wide(op.A) + wide(op.B));
+    const NumberText value = textOf(wide(dime) * wide(op.A) + wide(quarter) * wide(op.B));
+    const NumberText coins = textOf(wide(op.A) + wide(op.B));
     putText(set.statement[category][3], {" A sum of $", value, " in coins that total ", coins, " consists of", br,
                                          "            dimes and quarters. Find the number of dimes."});
     set.answer[category][3] = op.textA;

@@ -21,7 +21,7 @@ constexpr std::string_view sq = squaredSign;
 // Type 1: area of a rectangle whose length is G times its width F.
 bool buildRectangleArea(const Operands& op, ProblemSet& set) {
     const bool sound = op.F > 0 && op.G > 0;
-    const std::string perimeter = textOf(2 * wide(op.F) + 2 * wide(op.F) * wide(op.G));
+    const NumberText perimeter = textOf(2 * wide(op.F) + 2 * wide(op.F) * wide(op.G));
     set.printLines[1] = 7;
     putText(set.statement[category][1], {" What is the area of a rectangle if one side is ", op.textG, " times the",
                                          br, "           other and the perimeter is ", perimeter, "."});
@@ -40,7 +40,7 @@ bool buildRectangleArea(const Operands& op, ProblemSet& set) {
 // Type 2: width D of a rectangle whose length is G more than E times the width.
 bool buildRectangleWidth(const Operands& op, ProblemSet& set) {
     const bool sound = op.D > 0 && op.E > 0 && op.G > 0;
-    const std::string perimeter = textOf((wide(op.E) * wide(op.D) + wide(op.G)) * 2 + 2 * wide(op.D));
+    const NumberText perimeter = textOf((wide(op.E) * wide(op.D) + wide(op.G)) * 2 + 2 * wide(op.D));
     set.printLines[2] = 5;
     putText(set.statement[category][2], {" If the perimeter of a rectangle is ", perimeter, " and the length", br,
                                          "           is ", op.textG, " more than ", op.textE,
@@ -94,8 +94,8 @@ bool buildLargerLeg(const Operands& op, ProblemSet& set) {
     const bool sound = op.B > 0;
     const float h = common::store(wide(op.A) * wide(op.A) + wide(op.B) * wide(op.B));
     const float s = common::store(wide(op.A) + wide(op.B));
-    const std::string square = plainText(h);
-    const std::string sum = plainText(s);
+    const NumberText square = plainText(h);
+    const NumberText sum = plainText(s);
     set.printLines[5] = 9;
     putText(set.statement[category][5], {" The square of the hypotenuse of a triangle is ", square,
                                          ". Find the larger", br,

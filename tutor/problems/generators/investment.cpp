@@ -19,8 +19,8 @@ bool buildSomeAndAdditional(Operands& op, ProblemSet& set) {
     op.D = store(wide(op.D) * 100);
     op.textD = plainText(op.D);
     const float interest = store(wide(op.A) * op.D / 100 + (wide(op.D) + extra) * op.B / 100);
-    const std::string textExtra = plainText(extra);
-    const std::string textInterest = plainText(interest);
+    const NumberText textExtra = plainText(extra);
+    const NumberText textInterest = plainText(interest);
 
     set.printLines[1] = 11;
     putLines(set.statement[category][1], {
@@ -30,10 +30,10 @@ bool buildSomeAndAdditional(Operands& op, ProblemSet& set) {
     });
     set.answer[category][1] = op.textD;
 
-    const std::string textRateA = textOf(wide(op.A) / 100);
-    const std::string textRateB = textOf(wide(op.B) / 100);
-    const std::string textExtraInterest = textOf(wide(op.B) * extra / 100);
-    const std::string textRateSum = textOf(wide(op.A) / 100 + wide(op.B) / 100);
+    const NumberText textRateA = textOf(wide(op.A) / 100);
+    const NumberText textRateB = textOf(wide(op.B) / 100);
+    const NumberText textExtraInterest = textOf(wide(op.B) * extra / 100);
+    const NumberText textRateSum = textOf(wide(op.A) / 100 + wide(op.B) / 100);
 
     putLines(set.solution[1][1], {
         {"  LET X = Part of the money invested and LET X + ", textExtra, " = the rest invested"},
@@ -65,8 +65,8 @@ bool buildPartAndRest(Operands& op, ProblemSet& set) {
     const bool sound = op.B > 0 && op.E > 0 && op.C > 0 && op.F > 0 && op.textC != op.textF;
     const float sum = store(wide(op.B) * 100 + wide(op.E) * 100);
     const float interest = store(wide(op.F) * 100 * op.E / 100 + (sum - wide(op.E) * 100) * op.C / 100);
-    const std::string textSum = plainText(sum);
-    const std::string textInterest = plainText(interest);
+    const NumberText textSum = plainText(sum);
+    const NumberText textInterest = plainText(interest);
 
     set.printLines[2] = 10;
     putLines(set.statement[category][2], {
@@ -75,10 +75,10 @@ bool buildPartAndRest(Operands& op, ProblemSet& set) {
     });
     set.answer[category][2] = textOf(wide(op.B) * 100);
 
-    const std::string textRateC = textOf(wide(op.C) / 100);
-    const std::string textRateF = textOf(wide(op.F) / 100);
-    const std::string textSumInterest = textOf(wide(op.F) * sum / 100);
-    const std::string textRateDifference = textOf(wide(op.C) / 100 - wide(op.F) / 100);
+    const NumberText textRateC = textOf(wide(op.C) / 100);
+    const NumberText textRateF = textOf(wide(op.F) / 100);
+    const NumberText textSumInterest = textOf(wide(op.F) * sum / 100);
+    const NumberText textRateDifference = textOf(wide(op.C) / 100 - wide(op.F) / 100);
 
     putLines(set.solution[2][1], {
         {"      LET X = part  and ", textSum, " - X  = the rest  keeping in mind"},

@@ -29,8 +29,8 @@ bool buildTeaBlend(const Operands& op, ProblemSet& set) {
     const float total = common::store(wide(op.A) + wide(op.A) + wide(op.B));
     const float mix = toCent((wide(price1) * wide(op.A) + (wide(op.A) + wide(op.B)) * wide(price2)) /
                              (wide(op.A) + wide(op.A) + wide(op.B)));
-    const std::string p1 = plainText(price1), p2 = plainText(price2);
-    const std::string totalText = plainText(total), mixText = plainText(mix);
+    const NumberText p1 = plainText(price1), p2 = plainText(price2);
+    const NumberText totalText = plainText(total), mixText = plainText(mix);
     set.printLines[1] = 11;
     putText(set.statement[category][1], {" How much tea selling for $", p1, " must be mixed with tea selling", br,
                                          "          for $", p2, " to make a ", totalText,
@@ -52,8 +52,8 @@ bool buildTeaBlend(const Operands& op, ProblemSet& set) {
                                                    (shownPrice2 - wide(readBack(p1)))));
     const bool sound = op.M1 < op.M2 && total > 0 && pounds >= 1 && pounds < total;
     set.answer[category][1] = plainText(pounds);
-    const std::string coefficientText = plainText(coefficient), part2Text = plainText(part2);
-    const std::string wholeText = plainText(whole);
+    const NumberText coefficientText = plainText(coefficient), part2Text = plainText(part2);
+    const NumberText wholeText = plainText(whole);
     putText(set.solution[1][3], {" Then clear parentheses  ", p1, "X  +  ", part2Text, "  -  ", p2, "X  = ",
                                  wholeText, br, " then combine like terms  ", coefficientText, "X  +  ", part2Text,
                                  "  =  ", wholeText, br, " then like terms across the equal sign ",
@@ -70,7 +70,7 @@ bool buildAlcoholSolution(const Operands& op, ProblemSet& set) {
     const float percent = common::store(wide(op.E) * 5);
     const float newPercent = common::store(
         common::floorOf((wide(op.C) * wide(percent) + wide(op.D) * 100) / (wide(op.C) + wide(op.D))));
-    const std::string percentText = plainText(percent), newPercentText = plainText(newPercent);
+    const NumberText percentText = plainText(percent), newPercentText = plainText(newPercent);
     set.printLines[2] = 11;
     putText(set.statement[category][2], {" A ", op.textC, " gallon solution of water and alcohol is ", percentText,
                                          "% alcohol. How", br,
@@ -83,8 +83,8 @@ bool buildAlcoholSolution(const Operands& op, ProblemSet& set) {
         roundHalfUp(shownGallons * (shownNew - wide(readBack(percentText))) / (100 - shownNew)));
     const bool sound = op.C > 0 && op.D > 0 && op.E > 0 && newPercent < 100 && gallons >= 1;
     set.answer[category][2] = plainText(gallons);
-    const std::string alcohol = textOf(wide(op.C) * wide(percent));
-    const std::string newAlcohol = textOf(wide(newPercent) * wide(op.C));
+    const NumberText alcohol = textOf(wide(op.C) * wide(percent));
+    const NumberText newAlcohol = textOf(wide(newPercent) * wide(op.C));
     putText(set.solution[2][1], {" LET X = the amount of alcohol that is being added - that would make the", br,
                                  "                   new mixture   X + ", op.textC});
     putText(set.solution[2][2], {" Multiply each amount by the percent number - to get the equation", br,

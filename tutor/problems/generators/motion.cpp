@@ -49,7 +49,7 @@ bool buildLaterStart(const Operands& op, ProblemSet& set) {
     const std::string& first = personName(op.K1);
     const std::string& second = personName(op.K2);
     set.printLines[2] = 11;
-    const std::string apart =
+    const NumberText apart =
         textOf(wide(op.B) * wide(op.C) + (wide(op.C) + wide(op.D)) * wide(op.A));
     putText(set.statement[category][2], {" If ", first, " and ", second, " live ", apart, " miles apart, and", br,
                                          "        ", second, " travels at ", op.textA, " mph and ", first, " at ",

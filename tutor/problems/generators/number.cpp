@@ -38,7 +38,7 @@ bool buildThreeParts(const Operands& op, ProblemSet& set) {
     // The first part is B and the second A times B, so the first two make A*B + B and the
     // third a fourth of that.
     const Wide firstTwo = wide(op.A) * op.B + op.B;
-    std::string total = textOf(firstTwo + firstTwo / 4);
+    NumberText total = textOf(firstTwo + firstTwo / 4);
     set.printLines[2] = 6;
     putText(set.statement[category][2],
             {" Separate ", total, " into three parts, such that the second is ", op.textA, " times the", br,
@@ -55,7 +55,7 @@ bool buildThreeParts(const Operands& op, ProblemSet& set) {
 
 // Type 3: a number subtracted from a multiple.
 bool buildSubtractedFromMultiple(const Operands& op, ProblemSet& set) {
-    std::string difference = textOf(wide(op.C) * op.D - op.B);
+    NumberText difference = textOf(wide(op.C) * op.D - op.B);
     set.printLines[3] = 5;
     putText(set.statement[category][3], {" If ", op.textB, " is subtracted from ", op.textC,
                                        " times a certain number, the", br, "           difference is ",
@@ -69,7 +69,7 @@ bool buildSubtractedFromMultiple(const Operands& op, ProblemSet& set) {
 
 // Type 4: three consecutive integers.
 bool buildConsecutiveIntegers(const Operands& op, ProblemSet& set) {
-    std::string sum = textOf((wide(op.B) + 1 + op.B) + (wide(op.B) + 2));
+    NumberText sum = textOf((wide(op.B) + 1 + op.B) + (wide(op.B) + 2));
     set.printLines[4] = 6;
     putText(set.statement[category][4], {" What three consecutive integers have the sum of ", sum, "? Find", br,
                                        "           the value of the first integer only."});
@@ -85,8 +85,8 @@ bool buildConsecutiveIntegers(const Operands& op, ProblemSet& set) {
 // The statement's doubled "the" is deliberate: the texts stay word for word.
 bool buildSumAndDifference(Operands& op, ProblemSet& set) {
     if (wide(op.I) - op.A < 1) op.I = common::store(common::absOf(wide(op.I) - op.A) + op.I + 1);
-    std::string difference = textOf(wide(op.I) - op.A);
-    std::string sum = textOf(wide(op.I) + op.A);
+    NumberText difference = textOf(wide(op.I) - op.A);
+    NumberText sum = textOf(wide(op.I) + op.A);
     set.printLines[5] = 9;
     putText(set.statement[category][5], {" What two numbers have the sum of ", sum, " and have the difference", br,
                                        "           of ", difference, ". Find the the smallest number only."});

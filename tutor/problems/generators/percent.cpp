@@ -17,8 +17,8 @@ bool buildInterestTime(const Operands& op, ProblemSet& set) {
     const bool sound = op.A > 0 && op.B > 0;
     const float principal = store(wide(op.M1) * op.M2);
     const float interest = store(wide(op.M1) * op.M2 * op.B * op.A / 100);
-    const std::string textPrincipal = plainText(principal);
-    const std::string textInterest = plainText(interest);
+    const NumberText textPrincipal = plainText(principal);
+    const NumberText textInterest = plainText(interest);
 
     set.printLines[1] = 8;
     putLines(set.statement[category][1], {
@@ -27,8 +27,8 @@ bool buildInterestTime(const Operands& op, ProblemSet& set) {
     });
     set.answer[category][1] = op.textB;
 
-    const std::string textRate = textOf(wide(op.A) / 100);
-    const std::string textYearly = textOf(wide(principal) * op.A / 100);
+    const NumberText textRate = textOf(wide(op.A) / 100);
+    const NumberText textYearly = textOf(wide(principal) * op.A / 100);
 
     putLines(set.solution[1][1], {
         {"LET X = the Time in the interest formula   i=prt   where you substitute"},
@@ -51,7 +51,7 @@ bool buildInterestTime(const Operands& op, ProblemSet& set) {
 bool buildSellingPrice(const Operands& op, ProblemSet& set) {
     const bool sound = op.B > 0 && op.D > 0 && wide(op.B) + op.D < 100;
     const float cost = store(wide(op.M1) * op.M2 / 100);
-    const std::string textCost = plainText(cost);
+    const NumberText textCost = plainText(cost);
 
     set.printLines[2] = 12;
     putLines(set.statement[category][2], {
@@ -65,10 +65,10 @@ bool buildSellingPrice(const Operands& op, ProblemSet& set) {
     if (share == 0) return false;  // profit and overhead take the whole price
     set.answer[category][2] = textOf(roundHalfUp(100 / share * readBack(textCost) * 100) / 100);
 
-    const std::string textProfitRate = textOf(wide(op.B) / 100);
-    const std::string textOverheadRate = textOf(wide(op.D) / 100);
-    const std::string textCombinedRate = textOf((wide(op.B) + op.D) / 100);
-    const std::string textRemainder = textOf(1 - (wide(op.B) + op.D) / 100);
+    const NumberText textProfitRate = textOf(wide(op.B) / 100);
+    const NumberText textOverheadRate = textOf(wide(op.D) / 100);
+    const NumberText textCombinedRate = textOf((wide(op.B) + op.D) / 100);
+    const NumberText textRemainder = textOf(1 - (wide(op.B) + op.D) / 100);
 
     putLines(set.solution[2][1], {
         {"LET X = the selling price - which is wholesale cost + profit + overhead"},
@@ -96,7 +96,7 @@ bool buildPercentDecrease(Operands& op, ProblemSet& set) {
     op.textB = plainText(op.B);
     const bool sound = op.B > 0;
     const float change = store(wide(op.A) - op.B);
-    const std::string textChange = plainText(change);
+    const NumberText textChange = plainText(change);
 
     set.printLines[3] = 9;
     // The second line has no break before the rounding instruction; it wraps on its own.

@@ -29,7 +29,7 @@ bool buildTogether(const Operands& op, ProblemSet& set) {
     if (a + b == 0) return false;
     set.answer[category][1] = textOf(toTenth(a / (b + a) * b));
 
-    const std::string textProduct = textOf(wide(op.A) * op.B);
+    const NumberText textProduct = textOf(wide(op.A) * op.B);
 
     putLines(set.solution[1][1], {
         {" LET X = the work together for both ", first, " and ", second},
@@ -67,7 +67,7 @@ bool buildEarlyStart(const Operands& op, ProblemSet& set) {
     const Wide together = (m * b - c * b) / (b + m);
     set.answer[category][2] = textOf(toTenth(together));
 
-    const std::string textProduct = textOf(wide(op.M2) * op.B);
+    const NumberText textProduct = textOf(wide(op.M2) * op.B);
 
     putLines(set.solution[2][1], {
         {" LET X = the work together for both ", first, " and ", second},
@@ -90,7 +90,7 @@ bool buildEarlyStart(const Operands& op, ProblemSet& set) {
 bool buildTruckHaul(const Operands& op, ProblemSet& set) {
     const bool sound = op.B > 0;
     const float haul = store(wide(op.A) * op.M1 + (wide(op.M1) + op.M2) * op.B);
-    const std::string textHaul = plainText(haul);
+    const NumberText textHaul = plainText(haul);
 
     set.printLines[3] = 10;
     putLines(set.statement[category][3], {
@@ -100,9 +100,9 @@ bool buildTruckHaul(const Operands& op, ProblemSet& set) {
     });
     set.answer[category][3] = op.textM1;
 
-    const std::string textExtraHaul = textOf(wide(op.B) * op.M2);
-    const std::string textLoads = textOf(wide(op.A) + op.B);
-    const std::string textRest = textOf(wide(haul) - wide(op.B) * op.M2);
+    const NumberText textExtraHaul = textOf(wide(op.B) * op.M2);
+    const NumberText textLoads = textOf(wide(op.A) + op.B);
+    const NumberText textRest = textOf(wide(haul) - wide(op.B) * op.M2);
 
     putText(set.solution[3][1], {" LET X = the capacity of the smaller truck - and LET X + ", op.textM2, " = larger"});
     putLines(set.solution[3][2], {
