@@ -84,7 +84,7 @@ public:
                 float value;
                 if (draw_arithmetic::toFloat(draw_arithmetic::timesWhole(scaleParts_, b), negative_, value))
                     return value;
-                return store(Wide(b) * scale_ * sign_);
+                return storedGeneral(b);
             }
         }
         return store(scaled());
@@ -130,6 +130,9 @@ public:
     }
 
 private:
+    // The general path of storedScaled for a base already drawn (a value beyond the normal floats).
+    [[gnu::noinline]] float storedGeneral(std::uint32_t b) { return store(Wide(b) * scale_ * sign_); }
+
     // base() by the whole-number form, for a seed that fits it.
     std::uint32_t wholeBase() { return draw_arithmetic::base(random_.next(), seedFloat_); }
 

@@ -39,17 +39,17 @@ ProblemLayout layout(const std::string& statement, const std::array<std::string,
     return l;
 }
 
+// The first of four ever tighter layouts that fits, else the last; each is worked out only
+// when the one before does not fit.
 ProblemLayout firstThatFits(const std::string& statement, const std::array<std::string, 3>& solution,
                             int statementRow, const Wanted& wanted) {
-    const ProblemLayout tries[] = {
-        layout(statement, solution, statementRow, wanted, false, lastProblemRow - 1),
-        layout(statement, solution, statementRow, wanted, true, lastProblemRow - 1),
-        layout(statement, solution, 4, wanted, true, lastProblemRow - 1),
-        layout(statement, solution, 4, wanted, true, lastProblemRow),
-    };
-    for (const ProblemLayout& l : tries)
-        if (l.fits) return l;
-    return tries[3];
+    ProblemLayout l = layout(statement, solution, statementRow, wanted, false, lastProblemRow - 1);
+    if (l.fits) return l;
+    l = layout(statement, solution, statementRow, wanted, true, lastProblemRow - 1);
+    if (l.fits) return l;
+    l = layout(statement, solution, 4, wanted, true, lastProblemRow - 1);
+    if (l.fits) return l;
+    return layout(statement, solution, 4, wanted, true, lastProblemRow);
 }
 
 }  // namespace

@@ -19,11 +19,15 @@ namespace {
 // Whether a number text shows `digits` significant digits that end in a stray digit after
 // two zeros or two nines, in a text with a point or an exponent (whole numbers are exact).
 bool endsInStrayDigit(std::string_view text, int digits) noexcept {
-    if (text.find_first_of(".ED") == std::string_view::npos) return false;
-    int count = 0;    // significant digits seen
-    char last[3]{};   // the last three of them
+    bool pointOrExponent = false;
+    int count = 0;   // significant digits seen
+    char last[3]{};  // the last three of them
     for (char c : text) {
-        if (c == 'E' || c == 'D') break;
+        if (c == 'E' || c == 'D') {
+            pointOrExponent = true;
+            break;
+        }
+        if (c == '.') pointOrExponent = true;
         if (c >= '0' && c <= '9' && !(count == 0 && c == '0')) {
             last[0] = last[1];
             last[1] = last[2];
@@ -31,7 +35,7 @@ bool endsInStrayDigit(std::string_view text, int digits) noexcept {
             ++count;
         }
     }
-    if (count != digits) return false;
+    if (!pointOrExponent || count != digits) return false;
     return (last[0] == '0' && last[1] == '0') || (last[0] == '9' && last[1] == '9');
 }
 

@@ -130,6 +130,10 @@ TEST(SoundProblems, NumberTextsReadAsAPersonWritesThem) {
     EXPECT_EQ(plainText(1.234567f), " 1.234567");  // seven digits of its own stay
     EXPECT_EQ(plainText(1000001.0f), " 1000001");   // whole numbers are exact
     EXPECT_EQ(plainText(0.3f), " .3");
+    // The longest texts a float has are held whole: exponent forms at both ends of the range.
+    for (float v : {-3.4028235e38f, -1.1754944e-38f, -1.4e-45f, -1.234567e-12f, -9999999.0f, -0.1234567f})
+        EXPECT_EQ(plainText(v), common::numberText(v)) << v;
+    EXPECT_EQ(plainText(-1.234567e-12f), "-1.234567E-12");
     EXPECT_EQ(plainTextDouble(6.8 + 1.0, 1), " 7.8");
     EXPECT_EQ(plainTextDouble(1.23 - 0.3, 2), " .93");
     EXPECT_EQ(plainTextDouble(2.3954 - 2.36, 4), " .0354");
