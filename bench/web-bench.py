@@ -8,16 +8,15 @@
 - a key press to its change on the page (the key event to the rows redrawn), over menu
   moves in the launcher;
 - the bytes of the page's files;
-- problem sets generated per second: the identity test's generator (the same generator
-  code as the page's, without the key wait's ASYNCIFY instrumentation) in Chromium, and
-  the terminal edition's on one core (taskset), over the same settings.
+- problem sets generated per second: bench/generation_rate.cpp, built with the page's
+  own flags, in Chromium, and the same program of the terminal edition on one core
+  (taskset), in pairs run back to back, since the machine's speed drifts between minutes.
 """
 import functools
 import os
 import statistics
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 import page_driver  # noqa: E402
@@ -25,7 +24,9 @@ import page_driver  # noqa: E402
 print = functools.partial(print, flush=True)  # noqa: A001 (figures as they come)
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
-ROUNDS = 100  # rounds of ten areas over 24 settings: 24,000 problem sets
+ROUNDS = 50  # rounds of ten areas over 24 settings: 12,000 problem sets a run
+RUNS = 8     # runs in a row in one program; its best counts (the browser optimises as it runs)
+PAIRS = 5    # browser and terminal edition, one after the other
 
 
 def main():
@@ -62,33 +63,40 @@ def main():
         print("key press to change: median %.2f ms, worst %.2f ms (%d presses)"
               % (statistics.median(reactions), max(reactions), len(reactions)))
 
-        generator = os.path.abspath(os.path.join(web_build, "web", "problem_texts.js"))
+        generator = os.path.abspath(os.path.join(web_build, "web", "generation_rate.js"))
         with open(generator) as f:
             script = f.read()
-        browser.driver.get("about:blank")  # a page without the programs
-        browser.driver.execute_script("""
-            window.lines = []; window.done = false;
-            window.Module = {arguments: [arguments[1]], print: (t) => window.lines.push(t),
-                             onExit: () => { window.done = performance.now(); }};
-            window.started = performance.now();
-            const s = document.createElement('script'); s.textContent = arguments[0]; document.head.appendChild(s);
-        """, script, str(ROUNDS))
-        page.wait_for(lambda: browser.driver.execute_script("return window.done"), "the generator", timeout=600)
-        seconds = browser.driver.execute_script("return (window.done - window.started) / 1000")
-        sets = int(browser.driver.execute_script(
-            "return window.lines.find(l => l.startsWith('problem sets:')).split(':')[1]"))
-        in_page = sets / seconds
+        native = os.path.join(native_build, "bench", "generation_rate")
+        pairs = []
+        for _ in range(PAIRS):
+            browser.driver.get("about:blank")  # a page without the programs
+            browser.driver.execute_script("""
+                window.lines = []; window.done = false;
+                window.Module = {arguments: [arguments[1], arguments[2]], print: (t) => window.lines.push(t),
+                                 onExit: () => { window.done = true; }};
+                const s = document.createElement('script'); s.textContent = arguments[0]; document.head.appendChild(s);
+            """, script, str(ROUNDS), str(RUNS))
+            page.wait_for(lambda: browser.driver.execute_script("return window.done"), "the generator", timeout=600)
+            in_page = best_rate(browser.driver.execute_script("return window.lines"))
+            result = subprocess.run(["taskset", "-c", "3", native, str(ROUNDS), str(RUNS)], check=True,
+                                    stdout=subprocess.PIPE, text=True)
+            pairs.append((in_page, best_rate(result.stdout.splitlines())))
+            print("problem sets per second: %.0f in Chromium, %.0f terminal edition (%.2f of it)"
+                  % (pairs[-1][0], pairs[-1][1], pairs[-1][0] / pairs[-1][1]))
     finally:
         browser.close()
         server.close()
 
-    native = os.path.join(native_build, "tests", "problem_texts")
-    start = time.monotonic()
-    subprocess.run(["taskset", "-c", "3", native, str(ROUNDS)], check=True, stdout=subprocess.DEVNULL)
-    native_rate = sets / (time.monotonic() - start)
-    print("problem sets per second: %.0f in Chromium, %.0f terminal edition on one core (%.2f of it)"
-          % (in_page, native_rate, in_page / native_rate))
+    print("problem sets per second, median of %d pairs: %.0f in Chromium, %.0f terminal edition; "
+          "ratio median %.2f, lowest %.2f"
+          % (len(pairs), statistics.median(p[0] for p in pairs), statistics.median(p[1] for p in pairs),
+             statistics.median(p[0] / p[1] for p in pairs), min(p[0] / p[1] for p in pairs)))
 
+
+def best_rate(lines):
+    """The best rate from generation_rate's last line."""
+    last = [line for line in lines if line.startswith("problem sets per second: best ")][-1]
+    return float(last.split("best ")[1].split(",")[0])
 
 if __name__ == "__main__":
     main()

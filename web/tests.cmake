@@ -14,3 +14,10 @@ foreach(name IN ITEMS launcher tutor files printing keys)
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/tests/web)
   set_tests_properties(web.page_${name} PROPERTIES ENVIRONMENT "MERIDOX_SITE=${SITE}" TIMEOUT 180)
 endforeach()
+# The screens that wait for keys and store files around a generation, on the checked page.
+foreach(name IN ITEMS launcher tutor files)
+  add_test(NAME web.checked_page_${name}
+    COMMAND ${PYTHON3} -m unittest -v test_${name}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/tests/web)
+  set_tests_properties(web.checked_page_${name} PROPERTIES ENVIRONMENT "MERIDOX_SITE=${CHECKED_SITE}" TIMEOUT 180)
+endforeach()
