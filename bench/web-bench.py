@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Measures the browser page in headless Chromium on this machine:
 
     bench/web-bench.py [build-web] [build]
