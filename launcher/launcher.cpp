@@ -104,7 +104,7 @@ void menuPass(Launcher& l) {
     int barRow = common::drawMenuScreen(c, layout, menu, menuItem);
     c.normal();
     c.moveCursor(14, 1);
-    for (const auto& line : noticeLines()) c.print(line);
+    for (const auto& line : l.notice) c.print(line);
 
     if (common::awaitMenuChoice(c, layout, menu, menuItem, barRow) == common::keys::codeEscape) {
         quitConfirmation(c);
@@ -122,10 +122,10 @@ void menuPass(Launcher& l) {
     }
 }
 
-void runLauncher(Console& console, TutorStarter startTutor) {
+void runLauncher(Console& console, TutorStarter startTutor, const std::vector<std::string>& notice) {
     console.normal();
     console.clearScreen();
-    Launcher l(console, std::move(startTutor));
+    Launcher l(console, std::move(startTutor), notice);
     bool filled = false;
     bool quitAsked = false;
     for (;;) {

@@ -16,12 +16,18 @@ namespace launcher {
 // 67 too many files) with the terminal intact.
 using TutorStarter = std::function<void()>;
 
+// The nine rows printed from row 14 under the menu: what this edition is (the terminal's;
+// another edition passes its own to runLauncher).
+const std::vector<std::string>& noticeLines();
+
 struct Launcher {
-    Launcher(common::Console& c, TutorStarter starter) : console(c), startTutor(std::move(starter)) {}
+    Launcher(common::Console& c, TutorStarter starter, const std::vector<std::string>& noticeRows = noticeLines())
+        : console(c), startTutor(std::move(starter)), notice(noticeRows) {}
 
     common::Console& console;
     TutorStarter startTutor;
-    std::vector<std::string> docLines;  // filled at start-up
+    const std::vector<std::string>& notice;  // the rows under the menu
+    std::vector<std::string> docLines;       // filled at start-up
 };
 
 // The launcher's menu: inner width 40, items at column 4 from row 5, the title box at row 1,
@@ -29,12 +35,10 @@ struct Launcher {
 common::MenuLayout launcherLayout();
 common::MenuView launcherMenu();
 
-// The nine rows printed from row 14 under the menu.
-const std::vector<std::string>& noticeLines();
-
 // Start-up and the menu loop. Leaves only through common::ProgramEnd (the confirmed quit)
 // or by the tutor taking the process over.
-[[noreturn]] void runLauncher(common::Console& console, TutorStarter startTutor);
+[[noreturn]] void runLauncher(common::Console& console, TutorStarter startTutor,
+                              const std::vector<std::string>& notice = noticeLines());
 
 // One pass of the menu loop: draws the menu and acts on keys until an entry has run
 // (or the quit confirmation was answered with RETURN); then the caller redraws it.

@@ -103,6 +103,9 @@ struct Tutor {
     // Rows shown above the title box of the parameter screens (the name entry at start-up
     // tells of scores kept when an earlier session was cut off).
     std::vector<std::string> frameNotice;
+    // The nine rows about this edition under the FILE and PARAMETERS menus; empty: the
+    // terminal edition's own.
+    std::vector<std::string> editionNotice;
 };
 
 // The tables and defaults of a new run: the type count, the standard messages, the

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "common/devices/browser_devices.hpp"
+#include "edition_notices.hpp"
 #include "launcher/launcher.hpp"
 #include "tutor/records/records.hpp"
 #include "tutor/shell/shell.hpp"
@@ -29,7 +30,7 @@ int main() {
         bool startTutor = false;
         try {
             common::Console console{d.terminal, d.printer, d.files, d.clock};
-            launcher::runLauncher(console, [] { throw TutorStart{}; });
+            launcher::runLauncher(console, [] { throw TutorStart{}; }, web::launcherNotice());
         } catch (const TutorStart&) {
             startTutor = true;
         } catch (const common::ProgramEnd&) {
@@ -39,6 +40,7 @@ int main() {
         try {
             common::Console console{d.terminal, d.printer, d.files, d.clock};
             tutor::Tutor tutor(console);
+            tutor.editionNotice = web::tutorNotice();
             try {
                 tutor::startTutor(tutor);
             } catch (const common::HangUp&) {

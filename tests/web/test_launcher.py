@@ -24,6 +24,24 @@ class LauncherPage(PageTest, unittest.TestCase):
             self.assertEqual(urlparse(r).netloc, origin, r)
         p.wait_for(lambda: p.js("return document.fonts.check('16px \"MERIDOX Mono\"', '╔☼↑')"), "the font")
 
+    def test_notice_tells_of_the_browser_edition(self):
+        p = self.page
+        p.wait_for_text("READ   DOCUMENTATION")
+        self.assertIn("in this web browser, nothing to install.", p.row(14))
+        self.assertIn("Score files (.ZOR) are kept in this browser", p.row(19))
+        self.assertNotIn("terminal", p.screen())
+        self.assertNotIn("directory", p.screen())
+        # The tutor's FILE and PARAMETERS menus tell the same.
+        self.start_tutor()
+        p.keys(*([Keys.ARROW_UP] * 5))
+        p.idle()
+        p.keys(Keys.ENTER)
+        p.wait_for_text("FILE MENU")
+        self.assertEqual(p.row(14).rstrip(), "  ABOUT THIS EDITION")
+        self.assertIn("It runs in this web browser.", p.row(15))
+        self.assertIn("SCORES  -  PRINTER opens the browser's print dialog", p.row(20))
+        self.assertNotIn("terminal", p.screen())
+
     def test_menu_bar_moves_with_the_arrows_in_reverse_colours(self):
         p = self.page
         p.wait_for_text("READ   DOCUMENTATION")

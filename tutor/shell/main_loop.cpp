@@ -163,7 +163,10 @@ int runSubMenu(Tutor& t, int section) {
     if (section == 1 || section == 2) {
         c.normal();
         c.moveCursor(14, 1);
-        for (const char* line : editionNotice) c.print(line);
+        if (t.editionNotice.empty())
+            for (const char* line : editionNotice) c.print(line);
+        else
+            for (const std::string& line : t.editionNotice) c.print(line);
     }
     const bool escaped = awaitChoice(t, menu) == common::keys::codeEscape;
     c.normal();
