@@ -1,9 +1,9 @@
 // Problem sets generated per second, the same program in both editions (the terminal's and
 // the browser's WebAssembly), so that the two rates compare like for like. Each run
 // generates ROUNDS rounds (a round is one problem set of each of the ten areas) under each
-// of 24 number settings (ones, tenths and hundredths; positive only and with signs; two
-// seeds each; two random starting states), timed by the monotonic clock around the
-// generation alone; RUNS runs in a row, then the best and the median rate.
+// of the identity check's 24 number settings (tests/identity/setting_mix.hpp), timed by
+// the monotonic clock around the generation alone; RUNS runs in a row, then the best and
+// the median rate.
 //   generation_rate [ROUNDS [RUNS]]   (default 100 rounds, 5 runs: 24,000 sets a run)
 #include <algorithm>
 #include <chrono>
@@ -14,18 +14,9 @@
 
 #include "common/errors.hpp"
 #include "tutor/problems/generators.hpp"
+#include "setting_mix.hpp"
 
 namespace {
-
-struct Scale {
-    float power;
-    float digits[2];
-};
-// Digits that suit each power (with few digits of tenths or hundredths most draws cannot
-// meet the operands' relations).
-constexpr Scale scales[] = {{0, {10, 25}}, {-1, {25, 100}}, {-2, {500, 999}}};
-constexpr float signModes[] = {0, 1};
-constexpr std::uint32_t startStates[] = {common::RandomSource::startState, 4242};
 
 // One run: the problem sets made and the seconds they took.
 struct Run {
@@ -39,23 +30,19 @@ Run generate(long rounds) {
     tutor::Operands operands;
     tutor::ProblemSet set;
     const auto start = std::chrono::steady_clock::now();
-    for (const Scale& scale : scales)
-        for (float sign : signModes)
-            for (float digits : scale.digits)
-                for (std::uint32_t state : startStates) {
-                    const tutor::NumberSettings settings{.numberSeed = digits, .signMode = sign, .powerOfTen = scale.power};
-                    common::RandomSource random;
-                    random.setState(state);
-                    for (long round = 0; round < rounds; ++round)
-                        for (int area = 1; area <= tutor::categoryCount; ++area) {
-                            try {
-                                tutor::generateProblemSet(area, settings, random, operands, set);
-                            } catch (const common::ProgramError&) {
-                                ++run.failures;
-                            }
-                            ++run.sets;
-                        }
+    identity::forEachSetting([&](const tutor::NumberSettings& settings, std::uint32_t state) {
+        common::RandomSource random;
+        random.setState(state);
+        for (long round = 0; round < rounds; ++round)
+            for (int area = 1; area <= tutor::categoryCount; ++area) {
+                try {
+                    tutor::generateProblemSet(area, settings, random, operands, set);
+                } catch (const common::ProgramError&) {
+                    ++run.failures;
                 }
+                ++run.sets;
+            }
+    });
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return run;
 }

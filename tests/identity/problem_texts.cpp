@@ -10,6 +10,7 @@
 
 #include "common/errors.hpp"
 #include "tutor/problems/generators.hpp"
+#include "setting_mix.hpp"
 
 namespace {
 
@@ -60,47 +61,33 @@ int main(int argc, char** argv) {
         return 2;
     }
     const long rounds = std::strtol(argv[1], nullptr, 10);
-    // Digits that suit each power: with few digits of tenths or hundredths most draws
-    // cannot meet the operands' relations and end in error 5 after long searches.
-    struct Scale {
-        float power;
-        float digits[2];
-    };
-    const Scale scales[] = {{0, {10, 25}}, {-1, {25, 100}}, {-2, {500, 999}}};
-    const float signs[] = {0, 1};
-    const std::uint32_t states[] = {common::RandomSource::startState, 4242};
     long sets = 0;
-    for (const Scale& scale : scales)
-        for (float sign : signs)
-            for (float seed : scale.digits)
-                for (std::uint32_t state : states) {
-                    const float power = scale.power;
-                    tutor::NumberSettings settings{.numberSeed = seed, .signMode = sign, .powerOfTen = power};
-                    common::RandomSource random;
-                    random.setState(state);
-                    tutor::Operands op;
-                    tutor::ProblemSet set;
-                    Digest digest;
-                    std::printf("== digits %g, signs %g, power %g, random state %u\n", seed, sign, power, state);
-                    for (long round = 0; round < rounds; ++round) {
-                        for (int category = 1; category <= tutor::categoryCount; ++category) {
-                            std::string out;
-                            try {
-                                tutor::generateProblemSet(category, settings, random, op, set);
-                                collect(category, op, set, out);
-                            } catch (const common::ProgramError& e) {
-                                out = "error " + std::to_string(e.number()) + "\n";
-                            }
-                            ++sets;
-                            digest.add(out);
-                            if (round == 0) std::printf("-- area %d\n%s", category, printable(out).c_str());
-                        }
-                        if ((round + 1) % 50 == 0)
-                            std::printf("after round %ld: %016llx\n", round + 1,
-                                        static_cast<unsigned long long>(digest.value));
-                    }
-                    std::printf("random state at the end: %u\n", random.state());
+    identity::forEachSetting([&](const tutor::NumberSettings& settings, std::uint32_t state) {
+        common::RandomSource random;
+        random.setState(state);
+        tutor::Operands op;
+        tutor::ProblemSet set;
+        Digest digest;
+        std::printf("== digits %g, signs %g, power %g, random state %u\n", settings.numberSeed, settings.signMode,
+                    settings.powerOfTen, state);
+        for (long round = 0; round < rounds; ++round) {
+            for (int category = 1; category <= tutor::categoryCount; ++category) {
+                std::string out;
+                try {
+                    tutor::generateProblemSet(category, settings, random, op, set);
+                    collect(category, op, set, out);
+                } catch (const common::ProgramError& e) {
+                    out = "error " + std::to_string(e.number()) + "\n";
                 }
+                ++sets;
+                digest.add(out);
+                if (round == 0) std::printf("-- area %d\n%s", category, printable(out).c_str());
+            }
+            if ((round + 1) % 50 == 0)
+                std::printf("after round %ld: %016llx\n", round + 1, static_cast<unsigned long long>(digest.value));
+        }
+        std::printf("random state at the end: %u\n", random.state());
+    });
     std::printf("problem sets: %ld\n", sets);
     return 0;
 }
