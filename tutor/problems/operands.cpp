@@ -123,7 +123,6 @@ public:
         return store(addend == 0 ? whole : whole + addend);
     }
 
-
     void goBack() {
         if (++goBacks_ > maxOperandGoBacks)
             common::raiseError(common::err::illegalFunctionCall, "number settings can't give the operands");
