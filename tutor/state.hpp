@@ -77,6 +77,9 @@ struct ScreenStrings {
 // The tries messages, 1 to 3.
 const std::string& triesMessage(int k);
 
+// The terminal edition's rows about itself (main_loop.cpp).
+const std::vector<std::string>& terminalEditionNotice();
+
 struct Tutor {
     explicit Tutor(common::Console& c) : console(c) {}
 
@@ -103,9 +106,9 @@ struct Tutor {
     // Rows shown above the title box of the parameter screens (the name entry at start-up
     // tells of scores kept when an earlier session was cut off).
     std::vector<std::string> frameNotice;
-    // The nine rows about this edition under the FILE and PARAMETERS menus; empty: the
-    // terminal edition's own.
-    std::vector<std::string> editionNotice;
+    // The nine rows about this edition under the FILE and PARAMETERS menus (another edition
+    // sets its own).
+    std::vector<std::string> editionNotice = terminalEditionNotice();
 };
 
 // The tables and defaults of a new run: the type count, the standard messages, the

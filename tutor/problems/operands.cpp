@@ -55,26 +55,24 @@ public:
     // +1 or -1, equally likely, with positive and negative numbers; +1 without a draw otherwise.
     void drawSign() {
         if (!signed_) {
-            sign_ = 1;
             negative_ = false;
             return;
         }
         if constexpr (byWholeNumbers) {
             random_.next();
             negative_ = !signBounds().positive(random_.state());
-            sign_ = negative_ ? -1 : 1;
             return;
         }
         // r = floor(2u + 0.1) is 1 exactly when 1 <= 2u + 0.1 < 2.
         Wide x = 2 * Wide(random_.next()) + 0.1L;
-        sign_ = x >= 1 && x < 2 ? 1 : -1;
+        negative_ = !(x >= 1 && x < 2);
     }
 
     // A whole number 1 to the seed.
     Wide base() { return floorOf(Wide(random_.next()) * seed_) + 1; }
 
     // base × 10^P × S with the sign drawn last.
-    Wide scaled() { return base() * scale_ * sign_; }
+    Wide scaled() { return base() * scale_ * sign(); }
 
     // store(scaled()).
     float storedScaled() {
@@ -130,7 +128,10 @@ public:
 
 private:
     // The general path of storedScaled for a base already drawn (a value beyond the normal floats).
-    [[gnu::noinline]] float storedGeneral(std::uint32_t b) { return store(Wide(b) * scale_ * sign_); }
+    [[gnu::noinline]] float storedGeneral(std::uint32_t b) { return store(Wide(b) * scale_ * sign()); }
+
+    // S, the sign drawn last.
+    Wide sign() const { return negative_ ? -1 : 1; }
 
     // base() by the whole-number form, for a seed that fits it.
     std::uint32_t wholeBase() { return draw_arithmetic::base(random_.next(), seedFloat_); }
@@ -145,7 +146,6 @@ private:
     Wide seed_;
     Wide scale_;
     bool signed_;
-    Wide sign_ = 1;
     bool negative_ = false;
     bool whole_ = false;
     draw_arithmetic::Wide64 scaleParts_{};

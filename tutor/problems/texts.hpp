@@ -37,7 +37,6 @@ public:
         for (size_t i = 0; i < size_; ++i) chars_[i] = text[i];
     }
     operator std::string_view() const noexcept { return {chars_, size_}; }
-    std::string str() const { return std::string(chars_, size_); }
     friend bool operator==(const NumberText& a, std::string_view b) noexcept { return std::string_view(a) == b; }
 
 private:

@@ -16,23 +16,26 @@
 
 namespace tutor {
 
+// Shown under the FILE and PARAMETERS sub-menus, rows 14 to 22.
+const std::vector<std::string>& terminalEditionNotice() {
+    static const std::vector<std::string> lines = {
+        "  ABOUT THIS EDITION",
+        "  It runs in a text terminal of 80 columns by 24 rows. The number settings",
+        "  last until you quit; DISK SCORES - OUTPUT keeps your name and scores in a",
+        "  file ending in .ZOR in the directory the tutor was started from, and",
+        "  DISK SCORES - INPUT brings them back. A score file is replaced only once",
+        "  the new one is written in full, so a save that fails keeps the old file.",
+        "  SCORES  -  PRINTER sends the report to the system's default printer.",
+        "  Any failure shows its error number and brings you back to the MAIN MENU.",
+        "  The documentation is read and printed from OSPELT.",
+    };
+    return lines;
+}
+
 namespace {
 
 using Action = void (*)(Tutor&);
 using AreaAction = void (*)(Tutor&, int category);
-
-// Shown under the FILE and PARAMETERS sub-menus, rows 14 to 22.
-const std::array<const char*, 9> editionNotice = {
-    "  ABOUT THIS EDITION",
-    "  It runs in a text terminal of 80 columns by 24 rows. The number settings",
-    "  last until you quit; DISK SCORES - OUTPUT keeps your name and scores in a",
-    "  file ending in .ZOR in the directory the tutor was started from, and",
-    "  DISK SCORES - INPUT brings them back. A score file is replaced only once",
-    "  the new one is written in full, so a save that fails keeps the old file.",
-    "  SCORES  -  PRINTER sends the report to the system's default printer.",
-    "  Any failure shows its error number and brings you back to the MAIN MENU.",
-    "  The documentation is read and printed from OSPELT.",
-};
 
 void keyConceptAction(Tutor& t, int category) {
     drawWorkFrame(t);
@@ -163,10 +166,7 @@ int runSubMenu(Tutor& t, int section) {
     if (section == 1 || section == 2) {
         c.normal();
         c.moveCursor(14, 1);
-        if (t.editionNotice.empty())
-            for (const char* line : editionNotice) c.print(line);
-        else
-            for (const std::string& line : t.editionNotice) c.print(line);
+        for (const std::string& line : t.editionNotice) c.print(line);
     }
     const bool escaped = awaitChoice(t, menu) == common::keys::codeEscape;
     c.normal();
