@@ -12,6 +12,7 @@
   own flags, in Chromium, and the same program of the terminal edition on one core
   (taskset), in pairs run back to back, since the machine's speed drifts between minutes.
 """
+import argparse
 import functools
 import os
 import statistics
@@ -29,9 +30,25 @@ RUNS = 8     # runs in a row in one program; its best counts (the browser optimi
 PAIRS = 5    # browser and terminal edition, one after the other
 
 
+def arguments():
+    parser = argparse.ArgumentParser(
+        description="Measures the browser page in headless Chromium: load, key reaction, "
+                    "bytes, and problem sets per second beside the terminal edition.")
+    parser.add_argument("web_build", nargs="?", default="build-web",
+                        help="the page's build folder (default: build-web)")
+    parser.add_argument("native_build", nargs="?", default="build",
+                        help="the terminal edition's build folder (default: build)")
+    args = parser.parse_args()
+    site = os.path.join(args.web_build, "web", "site")
+    if not os.path.isfile(os.path.join(site, "index.html")):
+        parser.error("no page in %s: build it first with scripts/web.sh --build-only" % site)
+    if not os.path.isdir(args.native_build):
+        parser.error("no terminal edition build in %s: build it first" % args.native_build)
+    return args.web_build, args.native_build
+
+
 def main():
-    web_build = sys.argv[1] if len(sys.argv) > 1 else "build-web"
-    native_build = sys.argv[2] if len(sys.argv) > 2 else "build"
+    web_build, native_build = arguments()
     site = os.path.join(web_build, "web", "site")
     os.environ["MERIDOX_SITE"] = site
 

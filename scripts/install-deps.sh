@@ -65,5 +65,23 @@ if [ "$(id -u)" -ne 0 ]; then
   run=(sudo)
 fi
 apt=(apt-get -o DPkg::Lock::Timeout=600)
-"${run[@]}" "${apt[@]}" update -qq
+# DPkg::Lock::Timeout covers the package database only: while another apt holds the lists'
+# lock, 'apt-get update' fails at once. Wait for that lock too, as long as for the other.
+retry=${MERIDOX_APT_RETRY_SECONDS:-5}
+waited=0
+while ! out=$("${run[@]}" "${apt[@]}" update -qq 2>&1); do
+  case "$out" in
+    *"Could not get lock"*|*"Unable to lock"*) ;;
+    *) printf '%s\n' "$out" >&2; exit 1 ;;
+  esac
+  if [ "$waited" -ge 600 ]; then
+    printf '%s\n' "$out" >&2
+    echo "$0: the package lists stayed locked for $waited seconds" >&2
+    exit 1
+  fi
+  [ "$waited" -eq 0 ] && echo "waiting for another package manager to finish..."
+  sleep "$retry"
+  waited=$((waited + retry))
+done
+[ -n "$out" ] && printf '%s\n' "$out"
 "${run[@]}" env DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -qq "${missing[@]}"
