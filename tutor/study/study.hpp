@@ -31,6 +31,9 @@ void studyExample(Tutor& t, int category);
 
 // A fresh problem of the category to work, with three tries, hints and scoring.
 void workProblem(Tutor& t, int category);
+// Problem `type` of the category's problem set as generated last, worked on a fresh frame:
+// the part of workProblem after the type is picked, for a caller that chooses the type.
+void workProblemOfType(Tutor& t, int category, int type);
 // Whether a typed answer has the numeric value of the answer text.
 bool isRightAnswer(const std::string& answer, const std::string& typed);
 // Recomputes percentRight of the category and type, and percentCorrect.

@@ -43,13 +43,18 @@ void printProblem(Tutor& t, int category, int type) {
 }
 
 void workProblem(Tutor& t, int category) {
+    t.counters.currentCategory = category;
+    generateProblemSet(t, category);
+    const int picked = pickProblemType(t, category);
+    if (picked == 0) return;
+    workProblemOfType(t, category, picked);
+}
+
+void workProblemOfType(Tutor& t, int category, int picked) {
     auto& con = t.console;
     auto& n = t.counters;
     int tryNumber = 1;
     n.currentCategory = category;
-    generateProblemSet(t, category);
-    const int picked = pickProblemType(t, category);
-    if (picked == 0) return;
     drawWorkFrame(t);
     n.currentType = picked;
     const auto c = static_cast<size_t>(category);
