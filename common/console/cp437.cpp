@@ -108,6 +108,38 @@ std::string toUtf8(std::string_view bytes, Controls controls) {
     return out;
 }
 
+std::string fromUtf8(std::string_view text, char missing) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<std::uint8_t>(text[i]);
+        if (lead < 0x80) {
+            out += text[i++];
+            continue;
+        }
+        // The sequence's length and the smallest code it may stand for (no overlong forms).
+        const size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                            : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+        char32_t c = length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+        bool valid = length > 0 && i + length <= text.size();
+        for (size_t k = 1; valid && k < length; ++k) {
+            const auto next = static_cast<std::uint8_t>(text[i + k]);
+            valid = (next & 0xC0) == 0x80;
+            c = (c << 6) | (next & 0x3F);
+        }
+        const char32_t smallest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+        if (!valid || c < smallest || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+            out += missing;
+            ++i;
+            continue;
+        }
+        const auto code = fromTyped(c);
+        out += code ? static_cast<char>(*code) : missing;
+        i += length;
+    }
+    return out;
+}
+
 }  // namespace common::cp437
 
 namespace common::cp437 {

@@ -33,6 +33,11 @@ void appendUtf8(std::string& out, char32_t c);
 // The UTF-8 form of a text of code page 437 bytes.
 std::string toUtf8(std::string_view bytes, Controls controls);
 
+// A UTF-8 text in code page 437: ASCII as it is, any other character by its glyph in codes
+// 128 to 255 (as typed characters are taken); `missing` for a character the code page has
+// no glyph for and for each byte that is not part of a valid UTF-8 sequence.
+std::string fromUtf8(std::string_view text, char missing = '?');
+
 }  // namespace common::cp437
 
 namespace common::cp437 {

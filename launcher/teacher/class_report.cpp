@@ -17,16 +17,6 @@ constexpr int barWidth = 40;  // blocks for 100 percent
 constexpr char barBlock = '\xB2';
 constexpr size_t pageLines = 66;
 
-// A name ending in ".ZOR" in any letter case; hidden names (a save's temporary file among
-// them) are not the class's.
-bool isScoreFileName(const std::string& name) {
-    if (name.size() < 4 || name[0] == '.') return false;
-    std::string ext = name.substr(name.size() - 4);
-    for (char& ch : ext)
-        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-    return ext == ".ZOR";
-}
-
 std::string upper(std::string s) {
     for (char& ch : s)
         if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
@@ -99,6 +89,14 @@ void csvRow(std::string& out, const std::vector<std::string>& fields) {
 }
 
 }  // namespace
+
+bool isScoreFileName(const std::string& name) {
+    if (name.size() < 4 || name[0] == '.') return false;
+    std::string ext = name.substr(name.size() - 4);
+    for (char& ch : ext)
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    return ext == ".ZOR";
+}
 
 const std::string& areaShortName(int area) {
     static const std::array<std::string, categoryCount + 1> names = {

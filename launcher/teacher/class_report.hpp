@@ -40,6 +40,10 @@ struct ClassReport {
     std::array<AreaTotal, tutor::categoryCount + 1> areas{};  // [1..10]
 };
 
+// A name ending in ".ZOR" in any letter case; hidden names (a save's temporary file among
+// them) are not the class's.
+bool isScoreFileName(const std::string& name);
+
 // Reads every entry of the current directory whose name ends in ".ZOR" (in any letter
 // case), sorted by name. A file that cannot be read or is not a valid score file goes to
 // `skipped` with its reason and never stops the report.

@@ -60,3 +60,29 @@ TEST(Cp437, TypedCharacters) {
     EXPECT_EQ(cp::fromTyped(U'↑'), std::nullopt);
     EXPECT_EQ(cp::fromTyped(U'☺'), std::nullopt);
 }
+
+TEST(Cp437, Utf8TextBackToTheCodePage) {
+    struct Case {
+        std::string_view utf8;
+        std::string cp437;
+    };
+    const Case cases[] = {
+        {"Zo\xC3\xAB O'Hara", "Zo\x89 O'Hara"},       // ë
+        {"\xC3\x87" "elik", "\x80" "elik"},           // Ç
+        {"90\xC2\xB0", "90\xF8"},                     // °
+        {"\xCE\xB2", "\xE1"},                         // Greek beta, drawn as sharp s
+        {"S\xC3\xB8ren", "S?ren"},                    // ø has no glyph
+        {"\xE2\x82\xAC 5", "? 5"},                    // the euro sign neither
+        {"\xF0\x9F\x98\x80!", "?!"},                  // four bytes, no glyph
+        {"a\xC3", "a?"},                              // cut short
+        {"\xC0\xAF" "x", "??x"},                      // overlong
+        {"\xED\xA0\x80", "???"},                      // a surrogate
+        {"\x80" "b", "?b"},                           // a lone continuation byte
+    };
+    for (const auto& c : cases) EXPECT_EQ(cp::fromUtf8(c.utf8), c.cp437) << c.utf8;
+    // Every code of 128 to 255 comes back from its own UTF-8 form.
+    for (int code = 128; code < 256; ++code) {
+        const std::string one(1, static_cast<char>(code));
+        EXPECT_EQ(cp::fromUtf8(cp::toUtf8(one, cp::Controls::Text)), one) << code;
+    }
+}
