@@ -11,6 +11,7 @@
 #include "tutor/problems/generators.hpp"
 #include "tutor/problems/operands.hpp"
 #include "tutor/problems/problem_set.hpp"
+#include "tutor/records/history.hpp"
 #include "tutor/shell/class_settings.hpp"
 
 namespace tutor {
@@ -109,6 +110,8 @@ struct Tutor {
     // The nine rows about this edition under the FILE and PARAMETERS menus (another edition
     // sets its own).
     std::vector<std::string> editionNotice = terminalEditionNotice();
+    // The history file's earlier lines (this student's) and this session's attempts.
+    StudentHistory history;
 };
 
 // The tables and defaults of a new run: the type count, the standard messages, the
