@@ -3,7 +3,10 @@
 // whether it was right at the first try, with one set of parameters for every type.
 #pragma once
 
+#include <string>
 #include <vector>
+
+#include "tutor/records/history.hpp"
 
 namespace tutor {
 
@@ -30,5 +33,39 @@ float masteryStep(float known, bool firstTryRight, const KnowledgeParameters& p 
 
 // The probability of knowing the skill after these observations, in order.
 float masteryAfter(const std::vector<bool>& firstTryRight, const KnowledgeParameters& p = {});
+
+struct TypeProgress {
+    int category = 0, type = 0;
+    int worked = 0, firstTryRight = 0, seconds = 0;
+    float mastery = 0;  // start value when nothing worked
+    bool started() const { return worked > 0; }
+    bool mastered() const { return mastery >= masteredAt; }
+};
+
+// Every category and type of the tutor (10 areas, their type counts), in tutor order,
+// from these attempts (in the order given, which is the history's order). Attempts of a
+// category or type the tutor does not have are left out.
+std::vector<TypeProgress> progressByType(const std::vector<Attempt>& attempts,
+                                         const KnowledgeParameters& p = {});
+
+// The work of one week, Monday to Sunday.
+struct WeekFigures {
+    std::string monday;     // "YYYY-MM-DD", the Monday that starts the week
+    int sessions = 0;       // sessions with a problem worked in that week
+    int problems = 0;
+    int firstTryRight = 0;
+    long long seconds = 0;  // of work, time away left out
+};
+
+// The Monday of the week of a "YYYY-MM-DD ..." date, as "YYYY-MM-DD"; empty when the text
+// does not start with a valid date.
+std::string mondayOf(const std::string& when);
+// The date `days` days after a "YYYY-MM-DD" date (before it when negative); empty when the
+// text is not a valid date.
+std::string dateAfter(const std::string& date, int days);
+
+// The `count` weeks that end with the week of `today` ("YYYY-MM-DD"), oldest first, with
+// the attempts finished in each (by their date and time); weeks without work have zeros.
+std::vector<WeekFigures> lastWeeks(const std::vector<Attempt>& attempts, const std::string& today, int count);
 
 }  // namespace tutor
