@@ -23,6 +23,11 @@ void clearMessageArea(Console& console, int blanks) {
     for (int i = 0; i < layout::messageRows; ++i) console.print(blankRow);
 }
 
+void showPrinterWaitNotice(Console& console, int row) {
+    console.printAt(row, 1, "If there is NO PRINTER ATTACHED - it will take a few seconds - but the");
+    console.print("program will continue - please be patient.");
+}
+
 void drawDialogueFrame(Console& console, int messageBlanks) {
     console.clearScreen();
     drawTitleBox(console, layout::centredTitleBoxRow, layout::centredTitleBoxColumn);

@@ -11,6 +11,10 @@ namespace common {
 // and the columns past the blanks keep what they had). The cursor ends at row 23, column 1.
 void clearMessageArea(Console& console, int blanks);
 
+// The two rows shown while a print job is handed to the spooler, which may keep the
+// program waiting for a few seconds: from `row`, column 1.
+void showPrinterWaitNotice(Console& console, int row);
+
 // Clears the screen in the colours in force, draws the title box in the middle and clears
 // the message area with `messageBlanks` blanks.
 void drawDialogueFrame(Console& console, int messageBlanks);

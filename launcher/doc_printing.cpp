@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "common/message_area.hpp"
 #include "common/key_wait.hpp"
 #include "launcher/launcher.hpp"
 
@@ -24,6 +25,8 @@ bool isDocHeading(const std::vector<std::string>& lines, size_t i) {
 
 void printDocumentation(common::Console& console, const std::vector<std::string>& lines) {
     if (printerReadyCheck(console) == "1") return;
+    clearMessageArea(console);
+    common::showPrinterWaitNotice(console, 20);
     // Pages of printerPageLines lines, the same on any paper; a heading goes on the page of
     // the first line of text after it.
     auto print = [&](size_t i) { common::printText(console.printer(), lines[i], common::Ending::LineEnd); };

@@ -198,6 +198,10 @@ Console::Console(Terminal& terminal, Printer& printer, FileSystem& files, Clock&
 Console::~Console() = default;
 
 std::string Console::pollKey() {
+    if (quitPending_) {
+        quitPending_ = false;
+        throw QuitRequest{};
+    }
     terminal_.show(screen_);
     std::string key = terminal_.pollKey();
     if (key == keys::hangUp) throw HangUp{};
@@ -274,8 +278,15 @@ std::string Console::inputLine(std::string_view prompt) {
     }
 }
 
+void Console::dropTypedKeys() {
+    if (terminal_.dropTypedKeys()) quitPending_ = true;
+}
+
 void Console::endPrintJob() {
     std::string job = static_cast<PrinterDestination&>(*printer_).takeJob();
+    // The spooler ends a job's last page itself: a form feed there would only eject an
+    // empty sheet (after a full page of printerPageLines lines, say).
+    while (!job.empty() && job.back() == '\f') job.pop_back();
     if (job.empty()) return;
     // The notice on the screen is up before the wait, and what is typed during the wait
     // answers nothing: neither the report of a failure nor the question after a success.
@@ -283,10 +294,10 @@ void Console::endPrintJob() {
     try {
         printerDevice_.printJob(job);
     } catch (...) {
-        terminal_.dropTypedKeys();
+        dropTypedKeys();
         throw;
     }
-    terminal_.dropTypedKeys();
+    dropTypedKeys();
 }
 
 void Console::abandonPrintJob() { static_cast<PrinterDestination&>(*printer_).reset(); }

@@ -130,6 +130,9 @@ public:
 private:
     struct Channel;
     Channel& nextItem(int channel);
+    // Drops what was typed during a device's wait; a request to quit among it is kept for
+    // the next key read.
+    void dropTypedKeys();
     static void checkFileName(const std::string& name);
 
     Terminal& terminal_;
@@ -140,6 +143,7 @@ private:
     std::unique_ptr<Destination> display_;
     std::unique_ptr<Destination> printer_;
     std::array<std::unique_ptr<Channel>, 16> channels_;
+    bool quitPending_ = false;  // Ctrl-C typed during a wait, answered at the next key read
 };
 
 }  // namespace common

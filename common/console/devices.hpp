@@ -30,11 +30,16 @@ public:
     virtual void release() {}
     // Drops the keys typed so far (during a long wait, so that none of them answers the
     // question that follows it). The end of the session is not a typed key: it stays.
-    virtual void dropTypedKeys() {
+    // A request to quit is no answer either: true when one was among the keys dropped, so
+    // that the program still asks whether to quit.
+    virtual bool dropTypedKeys() {
+        bool quitAsked = false;
         for (int i = 0; i < 4096; ++i) {
             const std::string key = pollKey();
-            if (key.empty() || key == keys::hangUp) return;
+            if (key.empty() || key == keys::hangUp) break;
+            quitAsked = quitAsked || keys::isQuitRequest(key);
         }
+        return quitAsked;
     }
 };
 

@@ -24,10 +24,15 @@ void ScriptedTerminal::typeDuringWait(std::string_view text) {
     typedDuringWait_ += text.size();
 }
 
-void ScriptedTerminal::dropTypedKeys() {
+bool ScriptedTerminal::dropTypedKeys() {
     ++drops;
-    for (; typedDuringWait_ > 0 && !keys_.empty(); --typedDuringWait_) keys_.pop_front();
+    bool quitAsked = false;
+    for (; typedDuringWait_ > 0 && !keys_.empty(); --typedDuringWait_) {
+        quitAsked = quitAsked || keys::isQuitRequest(keys_.front());
+        keys_.pop_front();
+    }
     typedDuringWait_ = 0;
+    return quitAsked;
 }
 
 void ScriptedTerminal::type(std::string_view text) {

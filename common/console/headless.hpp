@@ -34,7 +34,7 @@ public:
     // Types a line and RETURN.
     void line(std::string_view text) { type(text); enter(); }
     size_t pending() const { return keys_.size(); }
-    void dropTypedKeys() override;
+    bool dropTypedKeys() override;
 
     int shows = 0;
     int drops = 0;  // calls of dropTypedKeys

@@ -74,7 +74,7 @@ void printClassReport(common::Console& c) {
     // Read and laid out in full before anything is sent: one job, whole.
     const auto pages = reportPages(report, c.dateText());
     tutor::printWorksheet(c, pages);
-    showDone(c, " The class report of " + std::to_string(report.students.size()) + " students is printed.");
+    showDone(c, " The class report of " + std::to_string(report.students.size()) + " students is sent to the printer.");
 }
 
 void exportClassReport(common::Console& c) {

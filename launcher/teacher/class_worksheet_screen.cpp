@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/message_area.hpp"
 #include "common/key_wait.hpp"
 #include "common/keys.hpp"
 #include "common/values.hpp"
@@ -192,8 +193,7 @@ void classWorksheets(common::Console& c) {
     if (toFiles) {
         c.printAt(20, 2, " Making the worksheets - please be patient.");
     } else {
-        c.printAt(20, 1, "If there is NO PRINTER ATTACHED - it will take a few seconds - but the");
-        c.print("program will continue - please be patient.");
+        common::showPrinterWaitNotice(c, 20);
     }
     produceWorksheets(c, order);
     if (toFiles) {
@@ -201,8 +201,8 @@ void classWorksheets(common::Console& c) {
         showDone(c, " " + std::to_string(names.size()) + " files are written, from " + names.front(),
                  " to " + names.back() + ".");
     } else {
-        showDone(c, lettered ? " " + std::to_string(order.versions) + " versions and their answer keys are printed,"
-                             : " The worksheet of " + order.student + " and its answer key are printed,",
+        showDone(c, lettered ? " " + std::to_string(order.versions) + " versions and their answer keys are sent to the printer,"
+                             : " The worksheet of " + order.student + " and its answer key are sent to the printer,",
                  " each as a print job of its own.");
     }
 }

@@ -135,13 +135,14 @@ TEST(PrintJobs, PagesOf66LinesWithoutBlankSheets) {
     EXPECT_EQ(h.paper.jobs[0], want);
 
     // Empty lines past the end of a full page, then the end of the page or the job: no
-    // sheet of empty lines.
-    for (const char* end : {"\f", ""}) {
+    // sheet of empty lines, and no form feed at the job's end (the spooler ends the last
+    // page; one more would eject an empty sheet).
+    for (const char* end : {"\f", "", "\f\f"}) {
         want = numberedLines(p, 1, 66);
         printText(p, "\r", Ending::LineEnd);
         printText(p, end, Ending::None);
         h.console.endPrintJob();
-        EXPECT_EQ(h.paper.jobs.back(), want + end);
+        EXPECT_EQ(h.paper.jobs.back(), want);
     }
     // Each job starts on a fresh page: no count carries over.
     numberedLines(p, 1, 40);
@@ -206,6 +207,33 @@ TEST(PrintJobs, AJobIsHandedOverWholeOrNotAtAll) {
         EXPECT_EQ(h.keys.pending(), 2u);  // the keys scripted for later stay
     }
     EXPECT_EQ(h.paper.jobs, std::vector<std::string>{"job\r\n"});
+}
+
+TEST(PrintRules, CtrlCTypedDuringThePrintWaitAsksToQuitAfterIt) {
+    // Among other keys typed during the wait, Ctrl-C is kept: the next key read is the
+    // request to quit, whether the job went through or failed; the other keys are dropped.
+    for (int fail : {0, 24}) {
+        SCOPED_TRACE(fail);
+        HeadlessConsole h;
+        h.paper.onJob = [&](std::string_view) { h.keys.typeDuringWait("\r\x03\r"); };
+        h.paper.failWith = fail;
+        h.keys.type("A");
+        printText(h.console.printer(), "job", Ending::LineEnd);
+        try {
+            h.console.endPrintJob();
+        } catch (const ProgramError& e) {
+            EXPECT_EQ(e.number(), fail);
+        }
+        EXPECT_THROW(h.console.waitKey(), QuitRequest);
+        EXPECT_EQ(h.console.waitKey(), "A");  // asked once, then the keys go on
+    }
+    // Without Ctrl-C nothing is asked.
+    HeadlessConsole h;
+    h.paper.onJob = [&](std::string_view) { h.keys.typeDuringWait("\r1"); };
+    h.keys.type("A");
+    printText(h.console.printer(), "job", Ending::LineEnd);
+    h.console.endPrintJob();
+    EXPECT_EQ(h.console.waitKey(), "A");
 }
 
 TEST(PrintRules, FilesTakeCharactersAsTheyAre) {

@@ -52,8 +52,14 @@ TEST(DocumentationPrinting, ReturnSendsExactlyTheLinesAsOneJob) {
     MenuWithPrinting m;
     const auto& lines = m.l.docLines;
     m.h.keys.enter();
+    // While the spooler is waited for, the screen says so (the question is gone).
+    std::vector<std::string> duringTheWait;
+    m.h.paper.onJob = [&](std::string_view) { duringTheWait = {m.h.row(20), m.h.row(21), m.h.row(22)}; };
     printDocumentation(m.h.console, lines);
     ASSERT_EQ(m.h.paper.jobs.size(), 1u);
+    EXPECT_EQ(duringTheWait, (std::vector<std::string>{
+                                 "If there is NO PRINTER ATTACHED - it will take a few seconds - but the",
+                                 "program will continue - please be patient.", ""}));
     std::string expected;
     for (const auto& line : lines) expected += line + "\r\n";
     // N lines of 78 characters in pages of at most 66, nothing before or after: no header,
@@ -88,8 +94,6 @@ TEST(DocumentationPrinting, ReturnSendsExactlyTheLinesAsOneJob) {
         ASSERT_GT(last, 0u);
         EXPECT_EQ(headings.count(page[last - 1]), 0u) << page[last - 1];
     }
-    // The screen is not changed by the printing itself.
-    EXPECT_EQ(m.h.row(20), "Please make sure that your printer is on line and advanced to the next page");
 }
 
 TEST(DocumentationPrinting, EveryChoiceStartsAgainFromLineOneAndTheMenuComesBack) {

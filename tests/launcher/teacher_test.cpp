@@ -2,6 +2,7 @@
 // in CSV, the command line, class settings and class worksheets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "class_folder_fixture.hpp"
@@ -115,8 +116,11 @@ TEST(ClassReport, PrintedAsOneJobOf66LinePages) {
     d.run(printClassReport);
     ASSERT_EQ(d.h.paper.jobs.size(), 1u);
     const std::string& job = d.h.paper.jobs[0];
-    size_t pages = 0, start = 0;
-    for (size_t ff; (ff = job.find('\f', start)) != std::string::npos; start = ff + 1) {
+    // Pages separated by form feeds, none after the last.
+    EXPECT_NE(job.back(), '\f');
+    size_t pages = 0;
+    for (size_t start = 0, ff = 0; start <= job.size(); start = ff + 1) {
+        ff = std::min(job.find('\f', start), job.size());
         const std::string page = job.substr(start, ff - start);
         size_t lines = 0;
         for (size_t at = 0; (at = page.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
@@ -126,7 +130,7 @@ TEST(ClassReport, PrintedAsOneJobOf66LinePages) {
     }
     EXPECT_EQ(pages, 2u);
     EXPECT_NE(job.find("Student 139"), std::string::npos);
-    EXPECT_EQ(d.h.row(20), "  The class report of 43 students is printed.");
+    EXPECT_EQ(d.h.row(20), "  The class report of 43 students is sent to the printer.");
     // "1" at the check prints nothing.
     Desk none;
     none.h.keys.key("1");

@@ -113,12 +113,14 @@ TEST_F(CupsPrinting, TheReportWithExamplesAndTheDocumentationComeOutOnTheirOwnPa
     ASSERT_TRUE(cups.waitForJobs(2, 120s));
     const auto pdfs = cups.pdfs("Letter");
     ASSERT_EQ(pdfs.size(), 2u);
-    // Each page of the report ends in a form feed; the documentation's last page ends with
-    // the job. The paper has as many pages as the jobs say: none ran over.
+    // A form feed between pages, none at a job's end (the last page ends with the job). The
+    // paper has as many pages as the jobs say: none ran over, and no sheet is empty.
     const std::string report = cups.jobBytes(1), doc = cups.jobBytes(2);
     const auto formFeeds = [](const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\f')); };
-    EXPECT_GE(formFeeds(report), 3);
-    EXPECT_EQ(CupsScheduler::pageCount(pdfs[0]), formFeeds(report));
+    EXPECT_NE(report.back(), '\f');
+    EXPECT_NE(doc.back(), '\f');
+    EXPECT_GE(formFeeds(report) + 1, 3);
+    EXPECT_EQ(CupsScheduler::pageCount(pdfs[0]), formFeeds(report) + 1);
     EXPECT_EQ(CupsScheduler::pageCount(pdfs[1]), formFeeds(doc) + 1);
     EXPECT_GE(formFeeds(doc) + 1, static_cast<int>((lines.size() + 65) / 66));
     expectNoBlankPage("Letter");

@@ -1,6 +1,7 @@
 // The real VENTRIK in a tmux window with a spooler that does not answer: the notice is up
 // during the wait, a RETURN typed then does not dismiss the error report before it is
-// seen, SIGTERM during the wait ends the tutor, and no spooler is left running.
+// seen, Ctrl-C during the wait still asks to quit, SIGTERM during the wait ends the tutor,
+// and no spooler is left running.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -80,6 +81,16 @@ TEST_F(StuckSpoolerInTheTutor, TheReportIsSeenAfterARETURNTypedDuringTheWait) {
     ASSERT_TRUE(pane->waitForText("PRESS ENTER TO END"));
     pane->send("\r");
     ASSERT_TRUE(pane->waitForText("ENDED"));
+}
+
+TEST_F(StuckSpoolerInTheTutor, CtrlCDuringTheWaitAsksToQuitAfterIt) {
+    printTheReport();
+    pane->send("\x03");
+    // The failure is still reported, then the question Ctrl-C asks for follows.
+    ASSERT_TRUE(pane->waitForText("ARE YOU SURE YOU WISH TO QUIT", 15s));
+    EXPECT_TRUE(waitUntil([&] { return !processGroupRuns(spoolerGroup()); }, 2s));
+    pane->send("\r");  // no: back to the tutor
+    ASSERT_TRUE(pane->waitForText("Summary Screen"));
 }
 
 TEST_F(StuckSpoolerInTheTutor, TermDuringTheWaitEndsTheTutorWithNoSpoolerLeft) {

@@ -352,7 +352,7 @@ TEST_F(KeyEcho, StandInSpoolerReceivesTheJob) {
     ASSERT_TRUE(start("PATH=" + d + ":\"$PATH\""));
     pane->send("\x10");
     ASSERT_TRUE(pane->waitForText("PRINTED"));
-    EXPECT_EQ(readFile(stub.file("job")), "PRINT TEST ° ²\r\n\f");
+    EXPECT_EQ(readFile(stub.file("job")), "PRINT TEST ° ²\r\n");
     // The page options, one argument a line: 12 characters and 8 lines to the inch, margins in points.
     EXPECT_EQ(readFile(stub.file("args")),
               "-o\ncpi=12\n-o\nlpi=8\n-o\npage-left=54\n-o\npage-right=54\n-o\npage-top=90\n-o\npage-bottom=90\n");

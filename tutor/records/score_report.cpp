@@ -1,5 +1,6 @@
 // The score sheet on the printer as one job, optionally with a freshly generated example
 // above the score line of every problem type; a job cut short by a failure prints nothing.
+#include "common/message_area.hpp"
 #include "tutor/records/records.hpp"
 #include "tutor/records/score_lines.hpp"
 #include "tutor/shell/work_frame.hpp"
@@ -14,8 +15,7 @@ void printScoreReport(Tutor& t) {
     c.clearScreen();
     c.print("DO YOU WANT AN EXAMPLE OF EACH PROBLEM PRINTED 1 - YES  ENTER - NO");
     const bool examples = waitReturnOrOne(t) == "1";
-    c.printAt(2, 1, "If there is NO PRINTER ATTACHED - it will take a few seconds - but the");
-    c.print("program will continue - please be patient.");
+    common::showPrinterWaitNotice(c, 2);
 
     auto& paper = c.printer();
     for (int i = 0; i < 5; ++i) common::printText(paper, "", Ending::LineEnd);

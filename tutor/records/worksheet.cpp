@@ -1,3 +1,4 @@
+#include "common/message_area.hpp"
 #include "tutor/records/worksheet.hpp"
 
 #include <optional>
@@ -186,8 +187,7 @@ void makeWorksheet(Tutor& t) {
     if (toFile) {
         t.console.printAt(20, 3, " Making the worksheet - please be patient.");
     } else {
-        t.console.printAt(20, 1, "If there is NO PRINTER ATTACHED - it will take a few seconds - but the");
-        t.console.print("program will continue - please be patient.");
+        common::showPrinterWaitNotice(t.console, 20);
     }
     // A name the system refuses is reported before anything is generated.
     std::optional<WorksheetFile> file;
@@ -204,7 +204,7 @@ void makeWorksheet(Tutor& t) {
     } else {
         printWorksheet(t.console, pages);
         showDone(t, " The worksheet of" + common::numberText(static_cast<float>(problems.size())) +
-                        " problems and its ANSWER KEY are printed.");
+                        " problems and its ANSWER KEY are sent to the printer.");
     }
 }
 

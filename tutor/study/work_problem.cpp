@@ -1,3 +1,4 @@
+#include "common/message_area.hpp"
 #include "common/values.hpp"
 #include "tutor/problems/problem_layout.hpp"
 #include "tutor/records/score_parse.hpp"
@@ -32,6 +33,8 @@ void updatePercentages(Tutor& t, int category, int type) {
 // One print job, which the spooler starts on a fresh sheet: no page count carries over from
 // an earlier problem, and no job begins with a form feed.
 void printProblem(Tutor& t, int category, int type) {
+    clearMessageArea(t);
+    common::showPrinterWaitNotice(t.console, 20);
     auto& p = t.console.printer();
     const auto c = static_cast<size_t>(category);
     const auto ty = static_cast<size_t>(type);

@@ -40,14 +40,15 @@ std::vector<std::string> printerLines(const std::string& text) {
 }
 
 struct ScoreReport : RecordsTest {
-    // The printer lines of a job that ends with the closing line and the form feed, each
-    // line without its CR LF and trailing blanks, and without the closing line's two empty
-    // lines (which are dropped where they fall past the end of a full page).
+    // The printer lines of a job that ends with the closing line (no form feed: the spooler
+    // ends the last page), each line without its CR LF and trailing blanks, and without the
+    // closing line's two empty lines (which are dropped where they fall past the end of a
+    // full page).
     static std::vector<std::string> reportLines(const std::string& job) {
         EXPECT_FALSE(job.empty());
         if (job.empty()) return {};
-        EXPECT_EQ(job.back(), '\f');
-        std::string body = job.substr(0, job.size() - 1);
+        EXPECT_NE(job.back(), '\f');
+        std::string body = job;
         std::erase(body, '\f');  // page breaks: pages() looks at them
         std::vector<std::string> lines;
         size_t start = 0;
@@ -102,7 +103,7 @@ struct ScoreReport : RecordsTest {
     }
 };
 
-TEST_F(ScoreReport, WithoutExamplesSixtyLinesThenTheClosingLineAndFormFeed) {
+TEST_F(ScoreReport, WithoutExamplesSixtyLinesThenTheClosingLine) {
     keys.enter();
     EXPECT_EQ(run(printScoreReport), 0);
     EXPECT_EQ(row(1), "DO YOU WANT AN EXAMPLE OF EACH PROBLEM PRINTED 1 - YES  ENTER - NO");
@@ -111,7 +112,7 @@ TEST_F(ScoreReport, WithoutExamplesSixtyLinesThenTheClosingLineAndFormFeed) {
     EXPECT_EQ(row(4), "");
     ASSERT_EQ(paper.jobs.size(), 1u);
     const auto lines = reportLines(paper.jobs[0]);
-    EXPECT_EQ(paper.jobs[0].substr(paper.jobs[0].size() - 10), "===\r\n\r\n\r\n\f");
+    EXPECT_EQ(paper.jobs[0].substr(paper.jobs[0].size() - 9), "===\r\n\r\n\r\n");
     EXPECT_EQ(lines.size(), 60u);
     EXPECT_EQ(lines, expectedLines(nullptr));
     // The date line keeps its blanks up to the end of " at ".
@@ -147,12 +148,14 @@ TEST_F(ScoreReport, WithExamplesAStatementAboveEveryTypeFromTenGenerations) {
     // Pages of at most 66 lines; every page after the first starts with a category or an
     // example, so no example is split from its score line.
     const auto sheets = pages(paper.jobs[0]);
-    ASSERT_GT(sheets.size(), 3u);
-    EXPECT_TRUE(sheets.back().empty());  // the closing form feed ends the last page
-    for (size_t p = 0; p + 1 < sheets.size(); ++p) {
+    ASSERT_GE(sheets.size(), 3u);
+    for (size_t p = 0; p < sheets.size(); ++p) {
         SCOPED_TRACE(p);
         EXPECT_LE(sheets[p].size(), 66u);
-        EXPECT_GT(sheets[p].size(), 40u);
+        if (p + 1 < sheets.size()) {
+            EXPECT_GT(sheets[p].size(), 40u);
+        }
+        EXPECT_FALSE(sheets[p].empty());  // no empty sheet, at the end either
         if (p > 0) {
             const std::string& first = sheets[p][0];
             EXPECT_TRUE(first.find("In the category of") != std::string::npos || first.find(" .)") == 2) << first;

@@ -44,14 +44,11 @@ std::vector<std::string> splitOn(const std::string& text, const std::string& sep
     }
 }
 
-// Output bytes as pages of lines. Printer pages each end with a form feed, file pages are
-// separated by one; every line ends with CR LF.
-std::vector<WorksheetPage> pagesOf(const std::string& bytes, bool formFeedAfterLast) {
+// Output bytes as pages of lines: pages are separated by a form feed, on paper as in a
+// file (no job ends with one); every line ends with CR LF.
+std::vector<WorksheetPage> pagesOf(const std::string& bytes) {
     std::vector<std::string> chunks = splitOn(bytes, "\f");
-    if (formFeedAfterLast) {
-        EXPECT_EQ(chunks.back(), "") << "the last page ends with a form feed";
-        chunks.pop_back();
-    }
+    EXPECT_NE(chunks.back(), "") << "a form feed at the end would eject an empty sheet";
     std::vector<WorksheetPage> pages;
     for (const std::string& chunk : chunks) {
         EXPECT_TRUE(chunk.size() >= 2 && chunk.compare(chunk.size() - 2, 2, "\r\n") == 0);
@@ -239,7 +236,7 @@ TEST_F(WorksheetTest, PrintsEveryTypeTheChosenNumberOfTimesWithItsKey) {
         tutor::makeWorksheet(t);
 
         ASSERT_EQ(h.paper.jobs.size(), 1u) << "one print job, ended";
-        checkWorksheet(pagesOf(h.paper.jobs[0], true), expected, false);
+        checkWorksheet(pagesOf(h.paper.jobs[0]), expected, false);
         EXPECT_EQ(h.keys.pending(), 0u);
         // Nothing is scored; the summary names no category afterwards.
         EXPECT_EQ(t.counters.currentCategory, 11);
@@ -265,7 +262,7 @@ TEST_F(WorksheetTest, TypeCountsFromALoadedFileDoNotChangeTheTypesPrinted) {
         answerForPrinter(std::to_string(area), "2");
         tutor::makeWorksheet(t);
         ASSERT_EQ(h.paper.jobs.size(), 1u);
-        checkWorksheet(pagesOf(h.paper.jobs[0], true), expected, false);
+        checkWorksheet(pagesOf(h.paper.jobs[0]), expected, false);
     }
 }
 
@@ -275,7 +272,7 @@ TEST_F(WorksheetTest, HeaderShowsNameDateAndSettings) {
     t.settings.signMode = 1;
     answerForPrinter("6", "\r");  // RETURN: one of each
     tutor::makeWorksheet(t);
-    std::vector<WorksheetPage> pages = pagesOf(h.paper.all(), true);
+    std::vector<WorksheetPage> pages = pagesOf(h.paper.all());
     const WorksheetPage& first = pages.at(0);
     ASSERT_GE(first.size(), 10u);
     EXPECT_EQ(first[0], std::string(36, ' ') + "MERIDOX");
@@ -327,7 +324,7 @@ TEST_F(WorksheetTest, SavesAUtf8TextFileWithTheSamePages) {
     const std::string& text = h.disk.files["SHEET.TXT"];
     EXPECT_NE(text.find("90\xC2\xB0"), std::string::npos) << "the degree sign in UTF-8";
     EXPECT_EQ(text.find('\xF8'), std::string::npos);
-    checkWorksheet(pagesOf(text, false), expected, true);
+    checkWorksheet(pagesOf(text), expected, true);
     EXPECT_TRUE(h.paper.all().empty());
     EXPECT_FALSE(h.console.isOpen(1));
     EXPECT_NE(h.row(20).find("SHEET.TXT"), std::string::npos);
@@ -556,12 +553,20 @@ TEST(WorksheetLayout, AStatementTooLongForTheNumberStartsOnTheNextLine) {
     EXPECT_EQ(pages[0][placed[0].line + 2], " second");
 }
 
-TEST(PrintWorksheet, EndsEveryPageWithAFormFeedAndAFullLineWithOneLineEnd) {
+TEST(PrintWorksheet, AFormFeedBetweenPagesNoneAtTheEndAndAFullLineWithOneLineEnd) {
     HeadlessConsole h;
     const std::string eighty(80, '=');
     tutor::printWorksheet(h.console, {{"ONE", eighty, "TWO"}, {"\xF8"}});
     ASSERT_EQ(h.paper.jobs.size(), 1u);
-    EXPECT_EQ(h.paper.jobs[0], "ONE\r\n" + eighty + "\r\nTWO\r\n\f\xF8\r\n\f");
+    EXPECT_EQ(h.paper.jobs[0], "ONE\r\n" + eighty + "\r\nTWO\r\n\f\xF8\r\n");
+    // A last page of exactly 66 lines ends the job without a form feed: a printer that
+    // fits 66 lines would otherwise eject an empty sheet.
+    tutor::WorksheetPage full;
+    for (int i = 1; i <= 66; ++i) full.push_back("L" + std::to_string(i));
+    tutor::printWorksheet(h.console, {full});
+    ASSERT_EQ(h.paper.jobs.size(), 2u);
+    EXPECT_EQ(h.paper.jobs[1].find('\f'), std::string::npos);
+    EXPECT_EQ(h.paper.jobs[1].substr(h.paper.jobs[1].size() - 10), "L65\r\nL66\r\n");
 }
 
 }  // namespace

@@ -35,7 +35,13 @@ TEST_F(PrintProblem, EachMissedProblemIsAJobOfItsOwnWithoutPageEjects) {
     // Each job starts on a fresh sheet: the fifth is like the first, with no form feed
     // carried over from the lines of the jobs before it.
     std::vector<ProblemSet> printed;
+    // While the spooler is waited for, the screen says so instead of the print offer.
+    std::vector<std::string> duringTheWait;
+    h.paper.onJob = [&](std::string_view) { duringTheWait = {h.row(20), h.row(21), h.row(22)}; };
     for (int i = 1; i <= 5; ++i) printed.push_back(missAndPrint());
+    EXPECT_EQ(duringTheWait[0], "If there is NO PRINTER ATTACHED - it will take a few seconds - but the");
+    EXPECT_EQ(duringTheWait[1], "program will continue - please be patient.");
+    EXPECT_EQ(duringTheWait[2].find_first_not_of(' '), std::string::npos) << duringTheWait[2];
     ASSERT_EQ(h.paper.jobs.size(), 5u);
     ASSERT_EQ(printed[0].printLines[2], 8);
     for (size_t i = 0; i < 5; ++i) {
@@ -43,8 +49,6 @@ TEST_F(PrintProblem, EachMissedProblemIsAJobOfItsOwnWithoutPageEjects) {
         EXPECT_EQ(h.paper.jobs[i], printout(printed[i], coin, 2));
         EXPECT_EQ(h.paper.jobs[i].find('\x0C'), std::string::npos);
     }
-    // Nothing was shown: the print offer is still on the screen.
-    EXPECT_EQ(h.row(22), std::string(24, ' ') + " 1 for YES - ENTER means NO");
 }
 
 TEST_F(PrintProblem, PrinterFailureReachesTheCallerAfterScoring) {
