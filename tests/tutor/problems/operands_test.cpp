@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <set>
@@ -252,17 +251,11 @@ TEST(DrawOperands, ImpossibleSettingsRaiseIllegalFunctionCall) {
         {.numberSeed = 10, .signMode = 1, .powerOfTen = -2},
         {.numberSeed = 10, .signMode = 0, .powerOfTen = -1},   // I at most 1, A above 1
     };
+    // How soon the error comes is a count of go-backs (the next test), not a time.
     for (const NumberSettings& s : cases) {
         common::RandomSource random;
-        auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(errorOf(s, random), common::err::illegalFunctionCall)
             << "seed " << s.numberSeed << ", power " << s.powerOfTen << ", signs " << s.signMode;
-        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-#if !defined(__SANITIZE_ADDRESS__) && defined(NDEBUG)
-        EXPECT_LT(seconds, 1.5) << "seed " << s.numberSeed << ", power " << s.powerOfTen;
-#else
-        (void)seconds;  // instrumented builds are too slow to time
-#endif
     }
 }
 
