@@ -126,6 +126,8 @@ public:
     Terminal& terminal() { return terminal_; }
     // The current directory's files, for whole-file reads and writes.
     FileSystem& files() { return files_; }
+    // The clock, for times kept to the second (the history of problems worked).
+    Clock& clock() { return clock_; }
 
 private:
     struct Channel;

@@ -76,10 +76,19 @@ public:
     int failCommitWith = 0;  // commit raises it
 };
 
+// The same reading every time, or, while `upcoming` holds any, the next of them (which
+// then stays the reading).
 class FixedClock : public Clock {
 public:
-    ClockReading now() override { return reading; }
+    ClockReading now() override {
+        if (!upcoming.empty()) {
+            reading = upcoming.front();
+            upcoming.pop_front();
+        }
+        return reading;
+    }
     ClockReading reading{1991, 3, 14, 9, 26, 53, 0};
+    std::deque<ClockReading> upcoming;
 };
 
 }  // namespace common

@@ -1,6 +1,7 @@
 #include "tutor/records/history.hpp"
 
 #include <charconv>
+#include <cstdio>
 
 #include "tutor/problems/generators.hpp"
 #include "tutor/records/file_names.hpp"
@@ -116,6 +117,13 @@ bool isDateTime(std::string_view s) {
 constexpr int maxSeconds = 999999999;
 
 }  // namespace
+
+std::string historyTime(const common::ClockReading& r) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", r.year, r.month, r.day, r.hour, r.minute,
+                  r.second);
+    return text;
+}
 
 std::string historyFileName(const std::string& scoreFileName) {
     constexpr std::string_view score = ".ZOR";

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/console/devices.hpp"
+
 namespace tutor {
 
 struct Attempt {
@@ -31,6 +33,10 @@ struct Attempt {
     std::string solution;   // UTF-8, lines joined by '\x1f'
     bool firstTryRight() const { return rightAtTry == 1; }
 };
+
+// A clock reading as a history line writes it: "YYYY-MM-DD HH:MM:SS" (the second as read,
+// not rounded).
+std::string historyTime(const common::ClockReading& r);
 
 // "ORTIZ.ZOR" -> "ORTIZ.HIS"; a name without ".ZOR" gets ".HIS" appended.
 std::string historyFileName(const std::string& scoreFileName);
@@ -57,6 +63,8 @@ struct StudentHistory {
     std::vector<Attempt> earlier;
     std::vector<Attempt> session;
     std::size_t written = 0;
+    // When this run of the tutor started, as historyTime writes it.
+    std::string started;
 };
 
 }  // namespace tutor

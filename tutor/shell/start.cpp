@@ -33,6 +33,7 @@ std::vector<std::string> hangUpNotice(Tutor& t) {
 
 void startTutor(Tutor& t) {
     auto& c = t.console;
+    t.history.started = historyTime(c.clock().now());
     c.normal();
     c.clearScreen();
     // From here on a failure is reported and the run goes on at the main menu.

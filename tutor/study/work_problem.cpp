@@ -1,3 +1,7 @@
+#include <string>
+#include <vector>
+
+#include "common/console/cp437.hpp"
 #include "common/message_area.hpp"
 #include "common/values.hpp"
 #include "tutor/problems/problem_layout.hpp"
@@ -15,6 +19,80 @@ std::string workPrompt(const Tutor& t, int tryNumber) {
     return "   Use paper and pencil " + t.settings.promptName + " to figure the answer then carefully" +
            t.strings.lineBreak + "type in your answer. " + triesMessage(tryNumber);
 }
+
+std::string utf8(const std::string& text) { return common::cp437::toUtf8(text, common::cp437::Controls::Text); }
+
+// Seconds from 1970-01-01 of a reading taken as UTC: only differences are used.
+long long clockSeconds(const common::ClockReading& r) {
+    // Days from the civil date (the proleptic Gregorian calendar).
+    const long long y = r.year - (r.month <= 2 ? 1 : 0);
+    const long long era = (y >= 0 ? y : y - 399) / 400;
+    const long long yoe = y - era * 400;
+    const long long doy = (153 * (r.month + (r.month > 2 ? -3 : 9)) + 2) / 5 + r.day - 1;
+    const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    const long long days = era * 146097 + doe - 719468;
+    return days * 86400 + r.hour * 3600 + r.minute * 60 + r.second;
+}
+
+// A pause longer than this between two events of a problem is time away, not work.
+constexpr long long longestWorkGap = 600;
+
+// The times and answers of the problem on the screen, from its showing to its last answer,
+// that become its history attempt.
+class AttemptRecord {
+public:
+    explicit AttemptRecord(Tutor& t) : t_(t) { mark(); }
+
+    void answered(const std::string& typed) {
+        typed_.push_back(utf8(typed));
+        mark();
+    }
+
+    // Adds the attempt to the session's history: right at try `rightAtTry`, 0 for missed.
+    void finish(int category, int type, int rightAtTry) {
+        const auto c = static_cast<size_t>(category);
+        const auto ty = static_cast<size_t>(type);
+        const auto& solution = t_.problems.solution[ty];
+        Attempt a;
+        a.when = historyTime(last_);
+        a.session = t_.history.started.empty() ? shownAt_ : t_.history.started;
+        a.student = utf8(t_.settings.fullName);
+        a.category = category;
+        a.type = type;
+        a.rightAtTry = rightAtTry;
+        a.seconds = static_cast<int>(work_);
+        a.awaySeconds = static_cast<int>(away_);
+        // A hint line follows each wrong answer but the third.
+        a.hints = rightAtTry == 0 ? 2 : rightAtTry - 1;
+        a.key = utf8(t_.problems.answer[c][ty]);
+        a.typed = std::move(typed_);
+        a.statement = utf8(t_.problems.statement[c][ty]);
+        a.solution = utf8(solution[1]) + '\x1f' + utf8(solution[2]) + '\x1f' + utf8(solution[3]);
+        t_.history.session.push_back(std::move(a));
+    }
+
+private:
+    void mark() {
+        const common::ClockReading now = t_.console.clock().now();
+        const long long at = clockSeconds(now);
+        if (shownAt_.empty()) {
+            shownAt_ = historyTime(now);
+        } else {
+            const long long gap = at - lastSeconds_;  // below 0 when the clock was set back
+            if (gap > longestWorkGap) away_ += gap;
+            else if (gap > 0) work_ += gap;
+        }
+        last_ = now;
+        lastSeconds_ = at;
+    }
+
+    Tutor& t_;
+    std::string shownAt_;
+    common::ClockReading last_;
+    long long lastSeconds_ = 0;
+    long long work_ = 0, away_ = 0;
+    std::vector<std::string> typed_;
+};
 
 }  // namespace
 
@@ -71,6 +149,7 @@ void workProblemOfType(Tutor& t, int category, int picked) {
     showProblemText(t, layout.statement, t.problems.statement[c][type]);
     showProblemText(t, layout.solution[0], solution[1]);
     addOne(n.problemNumber);
+    AttemptRecord record(t);
 
     for (;;) {
         const std::string prompt = workPrompt(t, tryNumber);
@@ -78,6 +157,7 @@ void workProblemOfType(Tutor& t, int category, int picked) {
         con.printAt(20, 3, prompt);
         con.moveCursor(20, 3);
         const std::string typed = con.inputLine("");
+        record.answered(typed);
         if (isRightAnswer(answer, typed)) break;
 
         ++tryNumber;
@@ -92,6 +172,7 @@ void workProblemOfType(Tutor& t, int category, int picked) {
         addOne(n.incorrectCount);
         addOne(t.scores.wrongCount[c][type]);
         updatePercentages(t, category, picked);
+        record.finish(category, picked, 0);
         clearMessageArea(t);
         con.printAt(20, 25, "The answer ," + t.settings.promptName + ", is X = " + answer);
         con.print("   Do you wish to have this problem printed out to save it for further study");
@@ -106,6 +187,7 @@ void workProblemOfType(Tutor& t, int category, int picked) {
     addOne(n.correctCount);
     addOne(t.scores.rightCount[c][type]);
     updatePercentages(t, category, picked);
+    record.finish(category, picked, tryNumber);
     addOne(n.totalTries);
     con.printAt(21, 3, t.messages(2));
     waitReturnOrOne(t);

@@ -262,3 +262,96 @@ TEST(UpdatePercentages, RoundsHalvesUp) {
         EXPECT_EQ(t.counters.percentCorrect, c.percent) << c.right << " of " << c.right + c.wrong;
     }
 }
+
+namespace {
+
+common::ClockReading at(int day, int hour, int minute, int second) { return {2026, 12, day, hour, minute, second, 0}; }
+
+}  // namespace
+
+// Each problem worked becomes one attempt of the session's history: the clock read when the
+// problem is shown and at each answer; a pause over 10 minutes is away, not work.
+TEST_F(WorkProblem, EveryProblemWorkedIsRecorded) {
+    struct Case {
+        const char* what;
+        int type;
+        int wrongBefore;  // wrong answers before the right one; 3 = missed
+        std::vector<common::ClockReading> clock;  // shown, then one per answer
+        int rightAtTry, hints, seconds, away;
+    };
+    const Case cases[] = {
+        {"right at once", 1, 0, {at(30, 14, 0, 0), at(30, 14, 1, 5)}, 1, 0, 65, 0},
+        {"right at the second try", 2, 1, {at(30, 14, 0, 0), at(30, 14, 0, 40), at(30, 14, 1, 0)}, 2, 1, 60, 0},
+        {"missed, with a pause of 600 s counted as work",
+         1, 3, {at(30, 14, 0, 0), at(30, 14, 10, 0), at(30, 14, 10, 30), at(30, 14, 11, 0)}, 0, 2, 660, 0},
+        {"a pause of 601 s is away",
+         2, 2, {at(30, 14, 0, 0), at(30, 14, 0, 20), at(30, 14, 10, 21), at(30, 14, 10, 31)}, 3, 2, 30, 601},
+        {"across midnight", 1, 1, {at(30, 23, 59, 50), at(31, 0, 0, 10), at(31, 0, 0, 15)}, 2, 1, 25, 0},
+        {"a clock set back counts nothing", 1, 0, {at(30, 14, 0, 0), at(30, 13, 0, 0)}, 1, 0, 0, 0},
+    };
+    t.history.started = "2026-12-30 13:55:00";
+    for (const auto& c : cases) {
+        t.history.session.clear();
+        const std::string answer = answerOf(coin, c.type);
+        ASSERT_NE(common::readNumber(answer), 0);
+        std::vector<std::string> typed(static_cast<size_t>(c.wrongBefore), "0");
+        for (size_t i = 0; i < typed.size(); ++i) typed[i] = std::to_string(i);  // each wrong, each different
+        if (c.wrongBefore < 3) typed.push_back(answer.substr(answer.find_first_not_of(' ')));
+        h.clock.upcoming.assign(c.clock.begin(), c.clock.end());
+        const ProblemSet next = nextProblems(coin);
+        work(coin, c.type, typed);
+        EXPECT_TRUE(h.clock.upcoming.empty()) << c.what;
+
+        ASSERT_EQ(t.history.session.size(), 1u) << c.what;
+        const Attempt& a = t.history.session[0];
+        EXPECT_EQ(a.when, historyTime(c.clock.back())) << c.what;
+        EXPECT_EQ(a.session, "2026-12-30 13:55:00") << c.what;
+        EXPECT_EQ(a.student, "Ann Lee");
+        EXPECT_EQ(a.category, coin);
+        EXPECT_EQ(a.type, c.type);
+        EXPECT_EQ(a.rightAtTry, c.rightAtTry) << c.what;
+        EXPECT_EQ(a.hints, c.hints) << c.what;
+        EXPECT_EQ(a.seconds, c.seconds) << c.what;
+        EXPECT_EQ(a.awaySeconds, c.away) << c.what;
+        EXPECT_EQ(a.typed, typed) << c.what;
+        EXPECT_EQ(a.key, answer);
+        // The statement as the work screen showed it, with the picker's number in front.
+        EXPECT_EQ(a.statement, " " + std::to_string(c.type) + ".)  " + next.statement[coin][c.type]);
+        const auto& s = next.solution[static_cast<size_t>(c.type)];
+        EXPECT_EQ(a.solution, s[1] + "\x1f" + s[2] + "\x1f" + s[3]);
+    }
+    EXPECT_EQ(t.history.written, 0u);
+}
+
+TEST_F(WorkProblem, NamesAndTextsAreRecordedInUtf8) {
+    t.settings.fullName = "Ren\x82 O\x9a";  // e with acute accent, U with diaeresis
+    const std::string answer = answerOf(number, 1);
+    const std::string typed = answer.substr(answer.find_first_not_of(' '));
+    work(number, 1, {"\x82" "5", typed});
+    ASSERT_EQ(t.history.session.size(), 1u);
+    EXPECT_EQ(t.history.session[0].student, "Ren\xc3\xa9 O\xc3\x9c");
+    EXPECT_EQ(t.history.session[0].typed, (std::vector<std::string>{"\xc3\xa9" "5", typed}));
+}
+
+// A caller that chooses the type works it the same way, recorded alike, without the picker.
+TEST_F(WorkProblem, ATypeChosenByTheCallerIsWorkedAndRecorded) {
+    const ProblemSet next = nextProblems(coin);
+    const std::string answer = next.answer[coin][2];
+    h.keys.line(wrongAnswer(answer));
+    h.keys.line(answer);
+    h.keys.key("\r");
+    drawWorkFrame(t);
+    generateProblemSet(t, coin);
+    workProblemOfType(t, coin, 2);
+    EXPECT_EQ(h.keys.pending(), 0u);
+    EXPECT_EQ(t.scores.rightCount[coin][2], 1);
+    EXPECT_EQ(t.counters.currentCategory, coin);
+    EXPECT_EQ(t.counters.currentType, 2);
+    ASSERT_EQ(t.history.session.size(), 1u);
+    const Attempt& a = t.history.session[0];
+    EXPECT_EQ(a.category, coin);
+    EXPECT_EQ(a.type, 2);
+    EXPECT_EQ(a.rightAtTry, 2);
+    EXPECT_EQ(a.statement, next.statement[coin][2]);
+    expectText(6, 1, next.statement[coin][2]);
+}
