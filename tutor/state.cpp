@@ -79,8 +79,14 @@ void composeStudyPrompt(Tutor& t) {
                     t.strings.lineBreak + "doing this type of problem. Take NOTES!! Press ENTER to go on.";
 }
 
+common::RandomSource& problemSource(Tutor& t, int category) {
+    if (t.classSettings.ownProblems && category >= 1 && category <= categoryCount)
+        return t.areaRandom[static_cast<size_t>(category)];
+    return t.random;
+}
+
 void generateProblemSet(Tutor& t, int category) {
-    generateProblemSet(category, t.settings, t.random, t.operands, t.problems);
+    generateProblemSet(category, t.settings, problemSource(t, category), t.operands, t.problems);
 }
 
 }  // namespace tutor

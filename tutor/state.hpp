@@ -86,6 +86,9 @@ struct Tutor {
 
     common::Console& console;
     common::RandomSource random;
+    // With own problems on, one source per area (1 to 10), each started from the student,
+    // the class and the area; `random` is then used for nothing that draws problems.
+    std::array<common::RandomSource, categoryCount + 1> areaRandom;
     TutorSettings settings;
     TutorCounters counters;
     ScoreTable scores;
@@ -120,6 +123,10 @@ void fillTables(Tutor& t);
 
 // Rebuilds the study prompt from the current prompt name.
 void composeStudyPrompt(Tutor& t);
+
+// The source the problems of an area are drawn from: the area's own with own problems on,
+// else the one source of the run.
+common::RandomSource& problemSource(Tutor& t, int category);
 
 // generateProblemSet for `category` under the student's settings.
 void generateProblemSet(Tutor& t, int category);

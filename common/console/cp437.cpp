@@ -72,9 +72,29 @@ std::optional<std::uint8_t> fromUnicode(char32_t c) {
     return fromHigh(c);
 }
 
+std::uint8_t toCapital(std::uint8_t code) {
+    if (code >= 'a' && code <= 'z') return static_cast<std::uint8_t>(code - 'a' + 'A');
+    switch (code) {
+    case 0x87: return 0x80;  // c cedilla
+    case 0x81: return 0x9A;  // u diaeresis
+    case 0x82: return 0x90;  // e acute
+    case 0x84: return 0x8E;  // a diaeresis
+    case 0x86: return 0x8F;  // a ring
+    case 0x91: return 0x92;  // ae
+    case 0x94: return 0x99;  // o diaeresis
+    case 0xA4: return 0xA5;  // n tilde
+    default: return code;
+    }
+}
+
 std::optional<std::uint8_t> fromTyped(char32_t c) {
     if (c < 128) return static_cast<std::uint8_t>(c);
-    return fromHigh(c);
+    if (auto code = fromHigh(c)) return code;
+    // An accented capital the code page lacks (U with acute, A with grave ...): its small
+    // letter, which the code page has.
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return fromHigh(c + 0x20);
+    if (c == 0x178) return fromHigh(0xFF);  // Y with diaeresis
+    return std::nullopt;
 }
 
 void appendUtf8(std::string& out, char32_t c) {

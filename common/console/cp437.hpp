@@ -17,8 +17,14 @@ char32_t toUnicode(std::uint8_t code);
 std::optional<std::uint8_t> fromUnicode(char32_t c);
 
 // The code page 437 code of a typed character: ASCII as it is, any other character by its
-// glyph in codes 128 to 255 (e with acute accent is 130), nothing when it has none.
+// glyph in codes 128 to 255 (e with acute accent is 130); an accented capital the code page
+// lacks by its small letter (U with acute accent is 163, u with acute accent); nothing when
+// it has none of them (O with stroke).
 std::optional<std::uint8_t> fromTyped(char32_t c);
+
+// The capital of a small letter: a to z, and the accented letters whose capital the code
+// page has (ç Ç, ü Ü, é É, ä Ä, å Å, æ Æ, ö Ö, ñ Ñ); any other code as it is.
+std::uint8_t toCapital(std::uint8_t code);
 
 // How codes 0 to 31 and 127 become text.
 enum class Controls {

@@ -5,6 +5,7 @@
 #include "common/console/cp437.hpp"
 #include "common/errors.hpp"
 #include "common/values.hpp"
+#include "launcher/teacher/csv_cells.hpp"
 
 namespace launcher::teacher {
 
@@ -68,24 +69,6 @@ StudentResult resultOf(std::string fileName, tutor::ScoreRecord record) {
     s.percent = percentOf(s.right, s.worked - s.right);
     s.record = std::move(record);
     return s;
-}
-
-std::string csvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char ch : text) {
-        if (ch == '"') quoted += '"';
-        quoted += ch;
-    }
-    return quoted + '"';
-}
-
-void csvRow(std::string& out, const std::vector<std::string>& fields) {
-    for (size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) out += ',';
-        out += csvField(fields[i]);
-    }
-    out += "\r\n";
 }
 
 }  // namespace
@@ -221,21 +204,33 @@ std::vector<std::vector<std::string>> reportPages(const ClassReport& report, con
 
 std::string reportCsv(const ClassReport& report) {
     using common::cp437::Controls;
+    // The percent of nothing worked is left empty, so that a spreadsheet's average counts
+    // only what was worked.
+    auto percentCell = [](double right, double wrong) {
+        return right + wrong > 0 ? whole(percentOf(right, wrong)) : std::string();
+    };
     std::string out;
-    csvRow(out, {"Name", "File", "Date", "Time", "Area", "Type", "Worked", "Right", "Wrong", "Percent"});
+    appendCsvRow(out, {"Name", "File", "Date", "Time", "Area", "Type", "Worked", "Right", "Wrong", "Percent"});
     for (const StudentResult& s : report.students) {
         const tutor::ScoreRecord& r = s.record;
         const std::string name = common::cp437::toUtf8(r.fullName, Controls::Text);
         const std::string file = common::cp437::toUtf8(s.fileName, Controls::Text);
-        for (int k = 1; k <= categoryCount; ++k)
+        for (int k = 1; k <= categoryCount; ++k) {
+            double areaRight = 0, areaWrong = 0;
             for (int type = 1; type <= r.typeCount[static_cast<size_t>(k)]; ++type) {
                 const double right = r.rightCount[static_cast<size_t>(k)][static_cast<size_t>(type)];
                 const double wrong = r.wrongCount[static_cast<size_t>(k)][static_cast<size_t>(type)];
-                csvRow(out, {name, file, r.scoreDate, r.scoreTime, areaShortName(k), std::to_string(type),
-                             whole(right + wrong), whole(right), whole(wrong), whole(percentOf(right, wrong))});
+                areaRight += right;
+                areaWrong += wrong;
+                appendCsvRow(out, {name, file, r.scoreDate, r.scoreTime, areaShortName(k), std::to_string(type),
+                                   whole(right + wrong), whole(right), whole(wrong), percentCell(right, wrong)});
             }
-        csvRow(out, {name, file, r.scoreDate, r.scoreTime, "TOTAL", "", whole(s.worked), whole(s.right),
-                     whole(s.worked - s.right), whole(s.percent)});
+            // The area's own row: its types together, the Type cell empty.
+            appendCsvRow(out, {name, file, r.scoreDate, r.scoreTime, areaShortName(k), "", whole(areaRight + areaWrong),
+                               whole(areaRight), whole(areaWrong), percentCell(areaRight, areaWrong)});
+        }
+        appendCsvRow(out, {name, file, r.scoreDate, r.scoreTime, "TOTAL", "", whole(s.worked), whole(s.right),
+                           whole(s.worked - s.right), percentCell(s.right, s.worked - s.right)});
     }
     return out;
 }

@@ -47,6 +47,20 @@ TEST(Cp437, Utf8EncodingLengths) {
     EXPECT_EQ(s, "Aé═\xF0\x9F\x98\x80");
 }
 
+TEST(Cp437, CapitalsOfSmallLetters) {
+    // Every small letter whose capital the code page has, by their glyphs.
+    for (char32_t small : U"abcdefghijklmnopqrstuvwxyzçüéäåæöñ") {
+        if (small == 0) break;
+        const auto code = cp::fromTyped(small);
+        ASSERT_TRUE(code.has_value());
+        // In Unicode, as in ASCII, these capitals stand 32 before their small letters.
+        EXPECT_EQ(cp::toUnicode(cp::toCapital(*code)), small - 32) << static_cast<unsigned>(small);
+    }
+    // Capitals, letters without a capital here, and signs stay as they are.
+    for (int code : std::initializer_list<int>{'A', 'Z', '1', ' ', 0x80, 0x90, 0xA5, 0xA0, 0xA3, 0x85, 0xE1, 0xB2})
+        EXPECT_EQ(cp::toCapital(static_cast<std::uint8_t>(code)), code) << code;
+}
+
 TEST(Cp437, TypedCharacters) {
     EXPECT_EQ(cp::fromTyped(U'é'), 130);
     EXPECT_EQ(cp::fromTyped(U'Ç'), 128);
@@ -55,6 +69,13 @@ TEST(Cp437, TypedCharacters) {
     EXPECT_EQ(cp::fromTyped(U'a'), 'a');
     EXPECT_EQ(cp::fromTyped(U'\r'), 13);
     EXPECT_EQ(cp::fromTyped(U'ł'), std::nullopt);
+    // A capital the code page lacks is kept as its small letter; one with neither is not.
+    EXPECT_EQ(cp::fromTyped(U'Ú'), 163);
+    EXPECT_EQ(cp::fromTyped(U'À'), 133);
+    EXPECT_EQ(cp::fromTyped(U'Ÿ'), 152);
+    EXPECT_EQ(cp::fromTyped(U'Ø'), std::nullopt);
+    EXPECT_EQ(cp::fromTyped(U'ø'), std::nullopt);
+    EXPECT_EQ(cp::fromTyped(U'×'), std::nullopt);
     EXPECT_EQ(cp::fromTyped(U'€'), std::nullopt);
     // A typed glyph of a low code must not pass for a control key.
     EXPECT_EQ(cp::fromTyped(U'↑'), std::nullopt);

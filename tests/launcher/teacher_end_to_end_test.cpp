@@ -21,6 +21,8 @@ void writeClassFolder(const fs::path& dir) {
 TEST_F(LauncherEndToEnd, CommandLineCsvReadsBackWithACsvReader) {
     ASSERT_TRUE(termtest::onPath("python3")) << "python3 is not installed (scripts/install-deps.sh test)";
     writeClassFolder(work_);
+    // A student named like a formula.
+    std::ofstream(work_ / "EQ.ZOR", std::ios::binary) << class_folder::scoreFile(class_folder::Scores{"=1+2"});
     // The launcher works in the directory it is started from: cd there first.
     ASSERT_EQ(termtest::run({"sh", "-c", "cd \"$1\" && exec \"$2\" --csv CLASS", "sh", work_.string(), launcher_.string()})
                   .status,
@@ -32,20 +34,26 @@ TEST_F(LauncherEndToEnd, CommandLineCsvReadsBackWithACsvReader) {
         "print(len(rows))\n"
         "print('|'.join(rows[0]))\n"
         "for r in rows:\n"
-        "    if r[4] == 'TOTAL' or (r[4], r[5]) == ('GEOMETRY', '5'):\n"
+        "    if r[4] == 'TOTAL' or r[4] == 'GEOMETRY' and r[5] in ('5', ''):\n"
         "        print('|'.join(r))\n";
     const termtest::CommandResult read = termtest::run({"python3", "-c", reader, (work_ / "CLASS.CSV").string()});
     EXPECT_EQ(read.status, 0);
     const std::string& out = read.output;
     EXPECT_EQ(out,
-              "94\n"
+              "165\n"
               "Name|File|Date|Time|Area|Type|Worked|Right|Wrong|Percent\n"
-              "Mary Jones|MARY.ZOR|03-14-1991|09:26:53|GEOMETRY|5|0|0|0|0\n"
+              "'=1+2|EQ.ZOR|03-14-1991|09:26:53|GEOMETRY|5|0|0|0|\n"
+              "'=1+2|EQ.ZOR|03-14-1991|09:26:53|GEOMETRY||0|0|0|\n"
+              "'=1+2|EQ.ZOR|03-14-1991|09:26:53|TOTAL||0|0|0|\n"
+              "Mary Jones|MARY.ZOR|03-14-1991|09:26:53|GEOMETRY|5|0|0|0|\n"
+              "Mary Jones|MARY.ZOR|03-14-1991|09:26:53|GEOMETRY||0|0|0|\n"
               "Mary Jones|MARY.ZOR|03-14-1991|09:26:53|TOTAL||8|4|4|50\n"
               "Ng, Bob|BOB.ZOR|03-15-1991|14:00:01|GEOMETRY|5|10|9|1|90\n"
+              "Ng, Bob|BOB.ZOR|03-15-1991|14:00:01|GEOMETRY||10|9|1|90\n"
               "Ng, Bob|BOB.ZOR|03-15-1991|14:00:01|TOTAL||10|9|1|90\n"
-              "Zo\xC3\xAB \"Z\" O'Hara|ZOE.zor|03-14-1991|09:26:53|GEOMETRY|5|0|0|0|0\n"
-              "Zo\xC3\xAB \"Z\" O'Hara|ZOE.zor|03-14-1991|09:26:53|TOTAL||0|0|0|0\n");
+              "Zo\xC3\xAB \"Z\" O'Hara|ZOE.zor|03-14-1991|09:26:53|GEOMETRY|5|0|0|0|\n"
+              "Zo\xC3\xAB \"Z\" O'Hara|ZOE.zor|03-14-1991|09:26:53|GEOMETRY||0|0|0|\n"
+              "Zo\xC3\xAB \"Z\" O'Hara|ZOE.zor|03-14-1991|09:26:53|TOTAL||0|0|0|\n");
 
     // A second export does not replace the file without --replace.
     fs::resize_file(work_ / "CLASS.CSV", 5);

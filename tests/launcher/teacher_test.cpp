@@ -141,26 +141,39 @@ TEST(ClassReport, PrintedAsOneJobOf66LinePages) {
 const std::string expectedCsv =
     "Name,File,Date,Time,Area,Type,Worked,Right,Wrong,Percent\r\n"
     "Mary Jones,MARY.ZOR,03-14-1991,09:26:53,NUMBER,1,4,3,1,75\r\n"
-    "Mary Jones,MARY.ZOR,03-14-1991,09:26:53,NUMBER,2,0,0,0,0\r\n";
+    "Mary Jones,MARY.ZOR,03-14-1991,09:26:53,NUMBER,2,0,0,0,\r\n";
 
 TEST(ClassReportCsv, ExactBytesAndRfc4180Quoting) {
     Desk d;
     const std::string csv = reportCsv(readClassReport(d.h.disk));
     EXPECT_EQ(csv.substr(0, expectedCsv.size()), expectedCsv);
-    // One row per student, area and type (30 each), one total row each, and the header.
+    // One row per student, area and type (30 each), one per student and area (10 each),
+    // one total row each, and the header.
     size_t rows = 0;
     for (size_t at = 0; (at = csv.find("\r\n", at)) != std::string::npos; at += 2) ++rows;
-    EXPECT_EQ(rows, 1u + 3u * 31u);
+    EXPECT_EQ(rows, 1u + 3u * 41u);
+    // An area's row sums its types, with the Type cell empty; nothing worked leaves the
+    // Percent empty, so that a spreadsheet's average is that of what was worked.
+    EXPECT_NE(csv.find("\r\nMary Jones,MARY.ZOR,03-14-1991,09:26:53,NUMBER,,4,3,1,75\r\n"), std::string::npos);
+    EXPECT_NE(csv.find("\r\nMary Jones,MARY.ZOR,03-14-1991,09:26:53,LEVER,,0,0,0,\r\n"), std::string::npos);
     EXPECT_NE(csv.find("\r\n\"Ng, Bob\",BOB.ZOR,03-15-1991,14:00:01,GEOMETRY,5,10,9,1,90\r\n"), std::string::npos);
     EXPECT_NE(csv.find("\r\n\"Ng, Bob\",BOB.ZOR,03-15-1991,14:00:01,TOTAL,,10,9,1,90\r\n"), std::string::npos);
     EXPECT_NE(csv.find("\r\nMary Jones,MARY.ZOR,03-14-1991,09:26:53,AGE,2,4,1,3,25\r\n"), std::string::npos);
     EXPECT_NE(csv.find("\r\nMary Jones,MARY.ZOR,03-14-1991,09:26:53,TOTAL,,8,4,4,50\r\n"), std::string::npos);
     // A name with double quotes has them doubled inside quotes; it reaches the spreadsheet
     // in UTF-8.
-    EXPECT_NE(csv.find("\r\n\"Zo\xC3\xAB \"\"Z\"\" O'Hara\",ZOE.zor,03-14-1991,09:26:53,LEVER,2,0,0,0,0\r\n"),
+    EXPECT_NE(csv.find("\r\n\"Zo\xC3\xAB \"\"Z\"\" O'Hara\",ZOE.zor,03-14-1991,09:26:53,LEVER,2,0,0,0,\r\n"),
               std::string::npos);
-    const std::string lastRow = "\"Zo\xC3\xAB \"\"Z\"\" O'Hara\",ZOE.zor,03-14-1991,09:26:53,TOTAL,,0,0,0,0\r\n";
+    const std::string lastRow = "\"Zo\xC3\xAB \"\"Z\"\" O'Hara\",ZOE.zor,03-14-1991,09:26:53,TOTAL,,0,0,0,\r\n";
     EXPECT_EQ(csv.substr(csv.size() - lastRow.size()), lastRow);
+}
+
+TEST(ClassReportCsv, ANameLikeAFormulaIsWrittenAsText) {
+    Desk d;
+    d.h.disk.files["EQ.ZOR"] = class_folder::scoreFile(class_folder::Scores{"=1+2"});
+    const std::string csv = reportCsv(readClassReport(d.h.disk));
+    EXPECT_NE(csv.find("\r\n'=1+2,EQ.ZOR,"), std::string::npos);
+    EXPECT_EQ(csv.find("\r\n=1+2"), std::string::npos);
 }
 
 TEST(ClassReportCsv, FromTheMenuAskingBeforeItReplacesAFile) {

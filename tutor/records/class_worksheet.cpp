@@ -51,6 +51,11 @@ std::string versionLetter(int version) { return std::string(1, static_cast<char>
 
 std::vector<WorksheetProblem> generateSelectedProblems(const NumberSettings& settings, common::RandomSource& random,
                                                        const TypeSelection& selection) {
+    return generateSelectedProblems(settings, [&random](int) -> common::RandomSource& { return random; }, selection);
+}
+
+std::vector<WorksheetProblem> generateSelectedProblems(const NumberSettings& settings, const AreaSources& sourceOf,
+                                                       const TypeSelection& selection) {
     std::vector<WorksheetProblem> problems;
     Operands operands;
     ProblemSet set;
@@ -61,7 +66,7 @@ std::vector<WorksheetProblem> generateSelectedProblems(const NumberSettings& set
         // [type][round]: each round is one generation of the area.
         std::vector<std::vector<WorksheetProblem>> byType(static_cast<size_t>(types) + 1);
         for (int r = 0; r < rounds; ++r) {
-            generateProblemSet(k, settings, random, operands, set);
+            generateProblemSet(k, settings, sourceOf(k), operands, set);
             for (int type = 1; type <= types; ++type) {
                 if (counts[static_cast<size_t>(type)] <= r) continue;
                 WorksheetProblem p;
@@ -84,7 +89,7 @@ std::vector<WorksheetProblem> generateSelectedProblems(const NumberSettings& set
 
 std::uint32_t versionsRandomState(long classNumber) {
     // No student's name holds a line break, so no student's source starts here.
-    return studentRandomState("\rWORKSHEET VERSIONS", classNumber);
+    return studentRandomState("\rWORKSHEET VERSIONS", classNumber, 0);
 }
 
 std::vector<WorksheetVersion> makeWorksheetVersions(const ClassSettings& settings, const TypeSelection& selection,
@@ -105,12 +110,17 @@ std::vector<WorksheetVersion> makeWorksheetVersions(const ClassSettings& setting
 
 WorksheetVersion makeStudentWorksheet(const ClassSettings& settings, const TypeSelection& selection,
                                       const std::string& studentName, const std::string& date) {
-    common::RandomSource random;
-    if (settings.ownProblems) random.setState(studentRandomState(studentName, settings.classNumber));
+    common::RandomSource shared;
+    std::array<common::RandomSource, categoryCount + 1> ofArea;
+    for (int k = 1; k <= categoryCount; ++k)
+        ofArea[static_cast<size_t>(k)].setState(studentRandomState(studentName, settings.classNumber, k));
     WorksheetHeading heading;
     heading.fullName = studentName;
     heading.date = date;
-    const auto problems = generateSelectedProblems(settings.start, random, selection);
+    const auto problems = generateSelectedProblems(
+        settings.start,
+        [&](int k) -> common::RandomSource& { return settings.ownProblems ? ofArea[static_cast<size_t>(k)] : shared; },
+        selection);
     return {studentName, layOut(settings, selection, problems, heading)};
 }
 

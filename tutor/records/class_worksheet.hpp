@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,12 @@ struct TypeSelection {
 };
 
 // The chosen problems, numbered from 1: area by area and type by type; the problems of one
-// area come from as many successive generations as its largest count.
+// area come from as many successive generations as its largest count, drawn from the
+// source `sourceOf` gives for the area.
+using AreaSources = std::function<common::RandomSource&(int area)>;
+std::vector<WorksheetProblem> generateSelectedProblems(const NumberSettings& settings, const AreaSources& sourceOf,
+                                                       const TypeSelection& selection);
+// The same from one source for every area, in turn.
 std::vector<WorksheetProblem> generateSelectedProblems(const NumberSettings& settings, common::RandomSource& random,
                                                        const TypeSelection& selection);
 
@@ -44,8 +50,10 @@ std::uint32_t versionsRandomState(long classNumber);
 std::vector<WorksheetVersion> makeWorksheetVersions(const ClassSettings& settings, const TypeSelection& selection,
                                                     int versions, const std::string& date);
 
-// The worksheet of one student, from the start the tutor gives that student's random source
-// (the class's own-problems setting); with it off, from the tutor's common start.
+// The worksheet of one student. With the class's own problems on, each area from the start
+// the tutor gives that student's source of that area, so that the sheet holds the problems
+// the student meets first in every area, in whatever order the areas are opened; with it
+// off, from the tutor's common start.
 WorksheetVersion makeStudentWorksheet(const ClassSettings& settings, const TypeSelection& selection,
                                       const std::string& studentName, const std::string& date);
 

@@ -104,7 +104,8 @@ std::vector<WorksheetProblem> generateWorksheetProblems(Tutor& t, int area, int 
         for (int type = 1; type <= generatedTypeCount[static_cast<size_t>(k)]; ++type)
             selection.count[static_cast<size_t>(k)][static_cast<size_t>(type)] = perType;
     }
-    std::vector<WorksheetProblem> problems = generateSelectedProblems(t.settings, t.random, selection);
+    std::vector<WorksheetProblem> problems = generateSelectedProblems(
+        t.settings, [&t](int k) -> common::RandomSource& { return problemSource(t, k); }, selection);
     t.counters.currentCategory = categoryCount + 1;
     return problems;
 }

@@ -71,7 +71,9 @@ bool refuseAreaNotOffered(Tutor& t, int area) {
 
 void startStudentProblems(Tutor& t) {
     if (!t.classSettings.ownProblems) return;
-    t.random.setState(studentRandomState(t.settings.fullName, t.classSettings.classNumber));
+    for (int k = 1; k <= categoryCount; ++k)
+        t.areaRandom[static_cast<size_t>(k)].setState(
+            studentRandomState(t.settings.fullName, t.classSettings.classNumber, k));
 }
 
 }  // namespace tutor

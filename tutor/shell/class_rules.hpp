@@ -17,8 +17,8 @@ bool refuseLockedNumbers(Tutor& t);
 // The notice for an area the class does not offer; false when the area is offered.
 bool refuseAreaNotOffered(Tutor& t, int area);
 
-// With own problems on, starts the random source from the student's name and the class
-// number; otherwise leaves it alone.
+// With own problems on, starts each area's random source from the student's name, the
+// class number and the area; otherwise leaves the sources alone.
 void startStudentProblems(Tutor& t);
 
 }  // namespace tutor

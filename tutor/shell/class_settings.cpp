@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "common/console/cp437.hpp"
 #include "common/errors.hpp"
 #include "common/values.hpp"
 #include "tutor/problems/number_limits.hpp"
@@ -275,19 +276,20 @@ std::string studentKeyName(std::string_view name) {
         }
         if (blank) key += ' ';
         blank = false;
-        key += (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
+        key += static_cast<char>(common::cp437::toCapital(static_cast<std::uint8_t>(ch)));
     }
     return key;
 }
 
-std::uint32_t studentRandomState(std::string_view name, long classNumber) {
+std::uint32_t studentRandomState(std::string_view name, long classNumber, int area) {
     // FNV-1a over the class number and the name, then folded to the source's 24 bits.
     std::uint64_t h = 1469598103934665603ull;
     auto mix = [&h](unsigned char byte) {
         h ^= byte;
         h *= 1099511628211ull;
     };
-    const std::string text = std::to_string(classNumber) + ':' + studentKeyName(name);
+    std::string text = std::to_string(classNumber) + ':' + studentKeyName(name);
+    if (area != 0) text += ':' + std::to_string(area);
     for (char ch : text) mix(static_cast<unsigned char>(ch));
     h ^= h >> 29;
     h *= 0xBF58476D1CE4E5B9ull;

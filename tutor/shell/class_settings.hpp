@@ -59,11 +59,15 @@ ClassSettingsReading readClassSettings(common::FileSystem& files);
 // Writes the settings file whole, in place of an old one.
 void writeClassSettings(common::FileSystem& files, const ClassSettings& settings);
 
-// The starting state of a student's random source: derived from the name (blanks at the
-// ends dropped, runs of blanks taken as one, small letters as capitals) and the class number.
-std::uint32_t studentRandomState(std::string_view name, long classNumber);
+// The starting state of a student's random source in one area (1 to 10): derived from the
+// name as studentKeyName reads it, the class number and the area, so that what a student
+// meets in one area never depends on what was opened before. Area 0 gives a start that
+// belongs to no area (the lettered worksheet versions use it).
+std::uint32_t studentRandomState(std::string_view name, long classNumber, int area);
 
-// The name as studentRandomState reads it.
+// The name as studentRandomState reads it: blanks at the ends dropped, runs of blanks taken
+// as one, small letters as capitals, the accented ones included where code page 437 has
+// both cases (é as É, ñ as Ñ, ç as Ç ...).
 std::string studentKeyName(std::string_view name);
 
 // The names of the areas as the settings file writes them: "NUMBER" to "LEVER".

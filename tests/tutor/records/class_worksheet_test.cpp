@@ -132,5 +132,69 @@ TEST(ClassWorksheet, AStudentsOwnWorksheetHasTheProblemsThatStudentGets) {
     EXPECT_NE(joined(makeStudentWorksheet(settings, numberOnly, "MARK JONES", "03-14-1991").parts.sheet), text);
 }
 
+TEST(ClassWorksheet, AStudentsOwnSheetHoldsTheFirstProblemsOfEveryAreaInAnyOrder) {
+    ClassSettings settings;
+    settings.ownProblems = true;
+    settings.classNumber = 4;
+    // Two of every type of every area: the first two generations of each area.
+    TypeSelection everything;
+    for (int k = 1; k <= categoryCount; ++k)
+        for (int type = 1; type <= generatedTypeCount[static_cast<size_t>(k)]; ++type)
+            everything.count[static_cast<size_t>(k)][static_cast<size_t>(type)] = 2;
+    const WorksheetVersion sheet = makeStudentWorksheet(settings, everything, "Ann Lee", "03-14-1991");
+    const std::string text = joined(sheet.parts.sheet), key = joined(sheet.parts.key);
+    // The number of a problem on the sheet: area by area, type by type, generation by generation.
+    auto numberOf = [](int area, int type, int round) {
+        int n = 0;
+        for (int k = 1; k < area; ++k) n += 2 * generatedTypeCount[static_cast<size_t>(k)];
+        return n + 2 * (type - 1) + round + 1;
+    };
+    const std::vector<std::vector<int>> orders = {
+        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+        {10, 10, 9, 9, 8, 8, 7, 7, 6, 6, 5, 5, 4, 4, 3, 3, 2, 2, 1, 1},
+        {7, 3, 3, 1, 9, 2, 10, 5, 4, 8, 6, 7, 1, 9, 2, 10, 5, 4, 8, 6},
+    };
+    for (const auto& order : orders) {
+        ShellFixture f;
+        f.t.classSettings = settings;
+        f.h.keys.line("ann");
+        f.h.keys.line("LEE");
+        f.h.keys.enter();
+        f.run(enterName);
+        std::array<int, categoryCount + 1> opened{};
+        for (int k : order) {
+            const int round = opened[static_cast<size_t>(k)]++;
+            generateProblemSet(f.t, k);
+            for (int type = 1; type <= generatedTypeCount[static_cast<size_t>(k)]; ++type) {
+                WorksheetProblem p;
+                p.number = numberOf(k, type, round);
+                p.answer = f.t.problems.answer[static_cast<size_t>(k)][static_cast<size_t>(type)];
+                const std::string& statement = f.t.problems.statement[static_cast<size_t>(k)][static_cast<size_t>(type)];
+                // The key line, then the set-up's first line (from column 4 or 1).
+                std::string setUp = printedLines(f.t.problems.solution[static_cast<size_t>(type)][1])[0];
+                setUp.erase(0, setUp.find_first_not_of(' '));
+                EXPECT_NE(text.find(opening(statement)), std::string::npos) << k << "." << type << " " << round;
+                const size_t at = key.find(answerKeyLine(p) + "\n");
+                ASSERT_NE(at, std::string::npos) << k << "." << type << " " << round;
+                const size_t next = key.find('\n', at) + 1;
+                const std::string line = key.substr(next, key.find('\n', next) - next);
+                EXPECT_EQ(line.substr(line.find_first_not_of(' ')), setUp) << k << "." << type << " " << round;
+            }
+        }
+    }
+}
+
+TEST(ClassWorksheet, EveryAreaOfAStudentStartsApart) {
+    // Accented capitals are the same student as the small letters, as ASCII ones are:
+    // "JOSÉ NÚÑEZ" (Ú is typed as ú, the code page has no capital of it) and "José Núñez".
+    EXPECT_EQ(studentKeyName("JOS\x90 N\xA3\xA5""EZ"), studentKeyName(" Jos\x82  N\xA3\xA4""ez"));
+    EXPECT_EQ(studentKeyName("\x87""elik \x94""zt\x81rk"), "\x80""ELIK \x99""ZT\x9ARK");
+    for (int k = 1; k <= categoryCount; ++k)
+        EXPECT_EQ(studentRandomState("JOS\x90 N\xA3\xA5""EZ", 3, k), studentRandomState("jos\x82 n\xA3\xA4""ez", 3, k));
+    std::set<std::uint32_t> starts;
+    for (int k = 0; k <= categoryCount; ++k) starts.insert(studentRandomState("Ann Lee", 4, k));
+    EXPECT_EQ(starts.size(), 11u);
+}
+
 }  // namespace
 }  // namespace tutor::testing

@@ -251,7 +251,7 @@ TEST(OwnProblems, StartsSpreadOverTheSource) {
     // A class of names gives as many different starts.
     std::set<std::uint32_t> starts;
     for (char a = 'A'; a <= 'Z'; ++a)
-        for (char b = 'A'; b <= 'Z'; ++b) starts.insert(studentRandomState(std::string{a, b}, 1));
+        for (char b = 'A'; b <= 'Z'; ++b) starts.insert(studentRandomState(std::string{a, b}, 1, 1));
     EXPECT_GT(starts.size(), 670u);
     EXPECT_EQ(studentKeyName("  ann   lee  "), "ANN LEE");
 }
