@@ -1,7 +1,5 @@
 // The browser page's program: the launcher, which starts the tutor in its place; quitting
 // either brings the launcher back to its start, as the page has nowhere else to go.
-#include <cstdio>
-#include <exception>
 
 #include "common/devices/browser_devices.hpp"
 #include "edition_notices.hpp"
@@ -18,12 +16,7 @@ struct TutorStart {};
 }  // namespace
 
 int main() {
-    try {
-        common::openStoredFolder("/MERIDOX");
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "MERIDOX: %s\n", e.what());
-        return 1;
-    }
+    common::openStoredFolder("/MERIDOX");
     common::BrowserDevices d;
     // Each program gets a fresh console, as a program started anew would.
     for (;;) {

@@ -29,16 +29,205 @@ function keyNumberOf(event) {
   return null;
 }
 
+// The folder in the browser's storage (IndexedDB): one record per file, keyed by its path,
+// as {timestamp, mode, contents} (the toolchain's IDBFS layout, so folders stored by
+// earlier builds of the page still load). Each save stores only its own file in one
+// transaction, so tabs and windows of the same site never overwrite each other's files;
+// before a listing, a load or a save the page reads what the other tabs stored.
+const DATABASE = FOLDER, DATABASE_VERSION = 21, RECORDS = "FILE_DATA";
+const FILE_MODE = 0o100644;
+
+const storage = {
+  db: null,           // the open database; null when the browser refuses storage
+  refused: false,
+  onRefused: null,    // told once when storage turns out to be refused
+
+  // Opens the database; false (and the page told) when the browser refuses it.
+  async open() {
+    try {
+      this.db = await new Promise((resolve, reject) => {
+        const request = indexedDB.open(DATABASE, DATABASE_VERSION);
+        request.onupgradeneeded = () => {
+          const db = request.result;
+          const records = db.objectStoreNames.contains(RECORDS)
+            ? request.transaction.objectStore(RECORDS) : db.createObjectStore(RECORDS);
+          if (!records.indexNames.contains("timestamp")) records.createIndex("timestamp", "timestamp", { unique: false });
+        };
+        request.onsuccess = () => resolve(request.result);
+        request.onerror = () => reject(request.error);
+        // Another tab of an older page holding the database open never blocks this one for good.
+        setTimeout(() => reject(new Error("the browser's storage did not open")), 10000);
+      });
+      this.db.onversionchange = () => this.db.close();
+      await this.refresh();
+      return true;
+    } catch (error) {
+      console.error("MERIDOX: the browser refuses storage", error);
+      this.refuse();
+      return false;
+    }
+  },
+
+  refuse() {
+    this.db = null;
+    if (this.refused) return;
+    this.refused = true;
+    if (this.onRefused) this.onRefused();
+  },
+
+  path(name) {
+    return name.startsWith("/") ? name : FS.cwd().replace(/\/$/, "") + "/" + name;
+  },
+
+  // One transaction on the records; resolves to the last request's result.
+  transact(mode, work) {
+    return new Promise((resolve, reject) => {
+      const transaction = this.db.transaction(RECORDS, mode, { durability: "strict" });
+      let result;
+      work(transaction.objectStore(RECORDS), (value) => { result = value; });
+      transaction.oncomplete = () => resolve(result);
+      transaction.onabort = transaction.onerror = () => reject(transaction.error || new Error("storage failed"));
+    });
+  },
+
+  // Brings the folder up to date with what is stored: files stored by other tabs appear,
+  // files they replaced take their new content. Nothing stored is removed from the folder.
+  async refresh() {
+    if (!this.db) return;
+    const records = await this.transact("readonly", (store, done) => {
+      const found = [];
+      store.openCursor().onsuccess = (event) => {
+        const cursor = event.target.result;
+        if (!cursor) return done(found);
+        found.push([cursor.key, cursor.value]);
+        cursor.continue();
+      };
+    });
+    for (const [path, record] of records) this.place(path, record);
+  },
+
+  // A stored file into the folder, when it is one of the folder's own and differs.
+  place(path, record) {
+    const name = path.slice(FOLDER.length + 1);
+    if (!path.startsWith(FOLDER + "/") || !name || name.includes("/") || name.startsWith(".")) return;
+    if (!record || !record.contents || !FS.isFile(record.mode)) return;
+    const contents = record.contents instanceof Uint8Array ? record.contents : new Uint8Array(record.contents);
+    try {
+      if (FS.analyzePath(path).exists) {
+        const local = FS.readFile(path);
+        if (local.length === contents.length && local.every((b, i) => b === contents[i])) return;
+      }
+      const temporary = FOLDER + "/.stored-" + name;
+      FS.writeFile(temporary, contents);
+      FS.rename(temporary, path);
+    } catch (error) {
+      console.error("MERIDOX: a stored file could not be placed in the folder", path, error);
+    }
+  },
+
+  // Stores one file in one transaction: "stored"; "present" when onlyIfAbsent and the
+  // storage already holds that name (its file is then put in the folder); "session" when
+  // the browser refuses storage (the file lives until the page closes). A failure rejects
+  // with the browser's error (name "QuotaExceededError" when the storage is full).
+  async store(name, bytes, onlyIfAbsent) {
+    if (!this.db) return "session";
+    const path = this.path(name);
+    const record = { timestamp: new Date(), mode: FILE_MODE, contents: bytes };
+    let present = null;
+    await this.transact("readwrite", (store) => {
+      if (!onlyIfAbsent) {
+        store.put(record, path);
+        return;
+      }
+      store.get(path).onsuccess = (event) => {
+        present = event.target.result || null;
+        if (!present) store.put(record, path);
+      };
+    });
+    if (present) {
+      this.place(path, present);
+      return "present";
+    }
+    return "stored";
+  },
+};
+
+// Why a save failed, for the page's status line.
+function storageFailure(error) {
+  return error && error.name === "QuotaExceededError" ? "full" : "failed";
+}
+
+// A menu's chosen entry on the screen: a run in reverse video (a lit background) holding
+// words and no box lines, between runs of another background on its row (the menus draw
+// it as "   LABEL   " over the unlit entries; boxes, bands and the error report are lit
+// from edge to edge or hold box lines).
+function isChosenEntry(text, background, backgroundBefore, backgroundAfter) {
+  if ((background & 7) === 0 || backgroundBefore === null || backgroundAfter === null) return false;
+  if ((backgroundBefore & 7) === (background & 7) || (backgroundAfter & 7) === (background & 7)) return false;
+  return /[A-Za-z]/.test(text) && !/[\u2500-\u259f]/.test(text);
+}
+
+// Screen text as words for a screen reader: box lines, blocks and decorations out, blanks
+// run together.
+function spokenText(text) {
+  return text.replace(/[\u2500-\u25ff\u2600-\u26ff\u2022]/g, " ").replace(/\s+/g, " ").trim();
+}
+
+// Tells a screen reader, through a polite live region, what each frame changed: the rows
+// whose text changed (a question, a verdict, a hint, a new screen), only the characters
+// added at the end of a row (typing at a prompt), and the menu entry now chosen.
+class Announcer {
+  constructor(region) {
+    this.region = region;
+    this.spoken = [];        // each row's text as last announced
+    this.changed = new Map(); // row -> its text before this frame
+    this.chosen = "";
+  }
+
+  rowDrawn(row, text) {
+    if (!this.changed.has(row)) this.changed.set(row, this.spoken[row] || "");
+    this.spoken[row] = text;
+  }
+
+  frameShown(rows) {
+    const parts = [];
+    for (const [row, before] of [...this.changed].sort((a, b) => a[0] - b[0])) {
+      const now = spokenText(this.spoken[row]);
+      const old = spokenText(before);
+      if (now === old) continue;
+      if (old && now.startsWith(old)) parts.push(now.slice(old.length).trim());
+      else if (now) parts.push(now);
+    }
+    this.changed.clear();
+    const mark = rows.map((row) => row.querySelector("mark")).find((m) => m);
+    const chosen = mark ? spokenText(mark.textContent) : "";
+    if (chosen && (chosen !== this.chosen || parts.length)) parts.push("Chosen: " + chosen + ".");
+    this.chosen = chosen;
+    const text = parts.filter((part) => part).join(" ");
+    if (text) this.say(text);
+  }
+
+  // Each message is a new paragraph of the region, so the same words said twice are heard
+  // twice; the older ones go.
+  say(text) {
+    const line = document.createElement("p");
+    line.textContent = text;
+    this.region.appendChild(line);
+    while (this.region.childElementCount > 3) this.region.firstElementChild.remove();
+  }
+}
+
 const page = {
   rows: [],
   cursor: null,
+  announcer: null,
   keys: [],
   keyWaiter: null,
   frames: 0,
   firstFrameAt: null,
   lastKeyAt: null,
   lastKeyFrameAt: null,
-  storing: Promise.resolve(true),
+  storage,
 
   build() {
     const screen = document.getElementById("screen");
@@ -53,9 +242,12 @@ const page = {
     this.cursor.id = "cursor";
     this.cursor.setAttribute("aria-hidden", "true");
     screen.appendChild(this.cursor);
+    this.announcer = new Announcer(document.getElementById("announcer"));
   },
 
-  // One row: its 80 characters and its runs of (length, foreground, background).
+  // One row: its 80 characters and its runs of (length, foreground, background). A menu's
+  // chosen entry (see isChosenEntry) is a <mark>, so assistive technology tells it apart
+  // without its colours.
   drawRow(row, text, runs) {
     const chars = [...text];
     const element = this.rows[row - 1];
@@ -63,13 +255,16 @@ const page = {
     let at = 0;
     for (let i = 0; i < runs.length; i += 3) {
       const length = runs[i], fg = runs[i + 1], bg = runs[i + 2];
-      const span = document.createElement("span");
+      const runText = chars.slice(at, at + length).join("");
+      const chosen = isChosenEntry(runText, bg, i > 0 ? runs[i - 1] : null, i + 3 < runs.length ? runs[i + 5] : null);
+      const span = document.createElement(chosen ? "mark" : "span");
       span.className = "f" + (fg & 15) + " b" + (bg & 7) + (fg & 16 ? " blink" : "");
-      span.textContent = chars.slice(at, at + length).join("");
+      span.textContent = runText;
       spans.appendChild(span);
       at += length;
     }
     element.replaceChildren(spans);
+    this.announcer.rowDrawn(row, text);
   },
 
   // The end of a frame: the border colour and the cursor at the input position.
@@ -84,6 +279,7 @@ const page = {
       document.getElementById("screen").setAttribute("aria-busy", "false");
     }
     if (this.lastKeyAt !== null && this.lastKeyFrameAt === null) this.lastKeyFrameAt = now;
+    this.announcer.frameShown(this.rows);
   },
 
   pushKey(number) {
@@ -105,17 +301,6 @@ const page = {
     return new Promise((resolve) => { this.keyWaiter = resolve; });
   },
 
-  // Stores the folder in IndexedDB, one store at a time; resolves to whether it worked.
-  storeFolder() {
-    this.storing = this.storing.then(() => new Promise((resolve) => {
-      FS.syncfs(false, (error) => {
-        if (error) console.error("MERIDOX: storing the folder failed", error);
-        resolve(!error);
-      });
-    }));
-    return this.storing;
-  },
-
   // A print job: one sheet per form feed, in 80 monospace columns, then the print dialog.
   print(text) {
     const sheets = text.replace(/\r\n?/g, "\n").split("\f");
@@ -130,6 +315,21 @@ const page = {
     window.print();
   },
 
+  // A save the browser could not store: the program reports its error number on the
+  // screen, and the status line says what happened in words.
+  storageFailed(path, full) {
+    const name = path.replace(/^.*\//, "");
+    this.status(full
+      ? "The browser's storage for this site is full, so " + name + " was not saved. Your results are still here: free some of the browser's storage, then save again."
+      : "The browser could not store " + name + ", so it was not saved. Your results are still here.");
+  },
+
+  // The browser refuses storage: the notice above the screen says that nothing is kept.
+  showStorageRefused() {
+    document.getElementById("storage-notice").hidden = false;
+    document.documentElement.classList.add("storage-refused");
+  },
+
   status(text) {
     document.getElementById("status").textContent = text;
   },
@@ -142,12 +342,14 @@ const page = {
       .sort();
   },
 
-  showDownloads() {
+  // The file list under the Download button, with what other tabs stored.
+  async showDownloads() {
     const list = document.getElementById("file-list");
     if (!list.hidden) {
       list.hidden = true;
       return;
     }
+    await this.refreshFolder();
     const names = this.files();
     list.replaceChildren(...names.map((name) => {
       const button = document.createElement("button");
@@ -158,6 +360,16 @@ const page = {
     }));
     if (!names.length) this.status("The folder holds no files yet.");
     list.hidden = names.length === 0;
+  },
+
+  // The folder brought up to date from storage; a storage that fails here leaves the
+  // folder as this tab knows it.
+  async refreshFolder() {
+    try {
+      await this.storage.refresh();
+    } catch (error) {
+      console.error("MERIDOX: reading the stored folder failed", error);
+    }
   },
 
   download(name) {
@@ -173,8 +385,9 @@ const page = {
     this.status("Downloaded " + name + ".");
   },
 
-  // An uploaded score file goes in whole beside its target and is renamed into place, so
-  // an old file of that name is replaced only by a complete new one.
+  // An uploaded score file is stored first, then goes into the folder whole beside its
+  // target and is renamed into place, so an old file of that name is replaced only by a
+  // complete new one, and only with the student's consent.
   async upload(file) {
     const name = file.name.replace(/^.*[\\/]/, "");
     if (!/^[A-Za-z0-9_-][A-Za-z0-9_.-]{0,59}\.zor$/i.test(name)) {
@@ -186,8 +399,24 @@ const page = {
       return;
     }
     const target = FOLDER + "/" + name;
-    if (FS.analyzePath(target).exists && !window.confirm("Replace " + name + " in the folder?")) return;
+    const replace = () => window.confirm("Replace " + name + " in the folder?");
+    await this.refreshFolder();
+    if (FS.analyzePath(target).exists && !replace()) return;
     const bytes = new Uint8Array(await file.arrayBuffer());
+    let outcome;
+    try {
+      outcome = await this.storage.store(target, bytes, !FS.analyzePath(target).exists);
+      // Another tab stored a file of that name meanwhile.
+      if (outcome === "present") {
+        if (!replace()) return;
+        outcome = await this.storage.store(target, bytes, false);
+      }
+    } catch (error) {
+      this.status(storageFailure(error) === "full"
+        ? name + " was not uploaded: the browser's storage for this site is full."
+        : name + " was not uploaded: the browser could not store it.");
+      return;
+    }
     const temporary = FOLDER + "/.upload-" + name;
     try {
       FS.writeFile(temporary, bytes);
@@ -197,7 +426,7 @@ const page = {
       this.status(name + " could not be written.");
       return;
     }
-    this.status((await this.storeFolder()) ? "Uploaded " + name + "." : name + " could not be stored.");
+    this.status(outcome === "session" ? "Uploaded " + name + ", kept only until the page closes." : "Uploaded " + name + ".");
   },
 };
 
@@ -209,10 +438,37 @@ var Module = {
 };
 
 page.build();
+focusScreen();
+storage.onRefused = () => page.showStorageRefused();
 window.meridoxPage = page;
 
+// Ctrl+M moves from the screen to the buttons below it and back (Esc also comes back from
+// the buttons); every other key on the screen, Tab included, goes to the programs.
+function isToolbarKey(event) {
+  return event.ctrlKey && !event.altKey && !event.metaKey && (event.key === "m" || event.key === "M");
+}
+function focusScreen() {
+  document.getElementById("screen").focus();
+}
+function focusToolbar() {
+  document.getElementById("download").focus();
+}
+
 document.addEventListener("keydown", (event) => {
-  if (event.target.closest && event.target.closest("#files")) return;  // the toolbar's own keys
+  const inToolbar = event.target.closest && event.target.closest("#files");
+  if (isToolbarKey(event)) {
+    event.preventDefault();
+    if (inToolbar) focusScreen();
+    else focusToolbar();
+    return;
+  }
+  if (inToolbar) {  // the toolbar's own keys
+    if (event.key === "Escape") {
+      event.preventDefault();
+      focusScreen();
+    }
+    return;
+  }
   const number = keyNumberOf(event);
   if (number === null) return;
   event.preventDefault();

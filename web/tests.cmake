@@ -8,14 +8,14 @@ add_test(NAME web.SameProblemsAsTheTerminalEdition
           -P ${PROJECT_SOURCE_DIR}/tests/identity/compare.cmake)
 
 # The page in headless Chromium, one test file at a time so that they run side by side.
-foreach(name IN ITEMS launcher tutor files printing keys)
+foreach(name IN ITEMS launcher tutor files storage printing keys)
   add_test(NAME web.page_${name}
     COMMAND ${PYTHON3} -m unittest -v test_${name}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/tests/web)
   set_tests_properties(web.page_${name} PROPERTIES ENVIRONMENT "MERIDOX_SITE=${SITE}" TIMEOUT 180)
 endforeach()
 # The screens that wait for keys and store files around a generation, on the checked page.
-foreach(name IN ITEMS launcher tutor files)
+foreach(name IN ITEMS launcher tutor files storage)
   add_test(NAME web.checked_page_${name}
     COMMAND ${PYTHON3} -m unittest -v test_${name}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/tests/web)

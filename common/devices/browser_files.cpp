@@ -10,22 +10,32 @@ namespace common {
 namespace {
 
 // clang-format off
-EM_ASYNC_JS(int, pageOpenFolder, (const char* path), {
+// The folder in memory, made the current directory, then filled from the browser's
+// storage (web/page.js); a browser that refuses storage leaves it empty, and the page says
+// that nothing will be kept.
+EM_ASYNC_JS(void, pageOpenFolder, (const char* path), {
     const folder = UTF8ToString(path);
-    try {
-        if (!FS.analyzePath(folder).exists) FS.mkdir(folder);
-        FS.mount(IDBFS, {}, folder);
-        await new Promise((resolve, reject) => FS.syncfs(true, (e) => (e ? reject(e) : resolve())));
-        FS.chdir(folder);
-        return 0;
-    } catch (e) {
-        console.error("MERIDOX: the stored folder cannot be read", e);
-        return 1;
-    }
+    if (!FS.analyzePath(folder).exists) FS.mkdir(folder);
+    FS.chdir(folder);
+    await Module.meridoxPage.storage.open();
 });
-// Stores the folder; the page's own uploads go through the same queue.
-EM_ASYNC_JS(int, pageStoreFolder, (), {
-    return (await Module.meridoxPage.storeFolder()) ? 0 : 1;
+EM_ASYNC_JS(void, pageRefreshFolder, (), {
+    await Module.meridoxPage.refreshFolder();
+});
+// 0 stored (or kept for the session only), 1 present already (onlyIfAbsent), 2 the
+// storage is full, 3 the storage failed otherwise.
+EM_ASYNC_JS(int, pageStoreFile, (const char* name, const char* bytes, int length, int onlyIfAbsent), {
+    const page = Module.meridoxPage;
+    const path = UTF8ToString(name);
+    const contents = HEAPU8.slice(bytes, bytes + length);
+    try {
+        return (await page.storage.store(path, contents, onlyIfAbsent !== 0)) === "present" ? 1 : 0;
+    } catch (error) {
+        console.error("MERIDOX: storing a file failed", path, error);
+        const full = error && error.name === "QuotaExceededError";
+        page.storageFailed(path, full);
+        return full ? 2 : 3;
+    }
 });
 EM_ASYNC_JS(double, pageFreeBytes, (), {
     try {
@@ -37,32 +47,58 @@ EM_ASYNC_JS(double, pageFreeBytes, (), {
 });
 // clang-format on
 
-// Commits through the folder's own writer, then stores the folder.
+// Keeps the file's bytes as they are written; on commit stores that one file, then puts it
+// in the folder, so the folder never shows a file the storage does not hold.
 class StoredWriter : public FileWriter {
 public:
-    explicit StoredWriter(std::unique_ptr<FileWriter> inner) : inner_(std::move(inner)) {}
-    void write(std::string_view bytes) override { inner_->write(bytes); }
-    void commit() override {
-        inner_->commit();
-        store();
+    StoredWriter(std::string name, std::unique_ptr<FileWriter> inner) : name_(std::move(name)), inner_(std::move(inner)) {}
+    void write(std::string_view bytes) override {
+        inner_->write(bytes);
+        bytes_.append(bytes);
     }
+    void commit() override {
+        store(false);
+        inner_->commit();
+    }
+    // The storage's own check (in the transaction) catches a file of that name from
+    // another tab that this folder has not seen yet.
     bool commitIfAbsent() override {
-        if (!inner_->commitIfAbsent()) return false;
-        store();
-        return true;
+        struct stat st {};
+        if (::stat(name_.c_str(), &st) == 0) return false;
+        if (!store(true)) return false;
+        return inner_->commitIfAbsent();
     }
 
 private:
-    static void store() {
-        if (pageStoreFolder() != 0) raiseError(err::deviceIoError, "the browser refused to store the file");
+    // False when onlyIfAbsent and another tab stored a file of that name first.
+    bool store(bool onlyIfAbsent) {
+        switch (pageStoreFile(name_.c_str(), bytes_.data(), static_cast<int>(bytes_.size()), onlyIfAbsent ? 1 : 0)) {
+        case 0: return true;
+        case 1: return false;
+        case 2: raiseError(err::diskFull, name_ + ": the browser's storage is full");
+        default: raiseError(err::deviceIoError, name_ + ": the browser refused to store the file");
+        }
+        return false;
     }
+    std::string name_;
     std::unique_ptr<FileWriter> inner_;
+    std::string bytes_;
 };
 
 }  // namespace
 
+std::string BrowserFileSystem::readFile(const std::string& name, std::size_t limit) {
+    pageRefreshFolder();
+    return folder_.readFile(name, limit);
+}
+
 std::unique_ptr<FileWriter> BrowserFileSystem::createFile(const std::string& name) {
-    return std::make_unique<StoredWriter>(folder_.createFile(name));
+    return std::make_unique<StoredWriter>(name, folder_.createFile(name));
+}
+
+std::vector<DirectoryEntry> BrowserFileSystem::listDirectory() {
+    pageRefreshFolder();
+    return folder_.listDirectory();
 }
 
 double BrowserFileSystem::freeBytes() { return pageFreeBytes(); }
@@ -71,7 +107,7 @@ void openStoredFolder(const std::string& path) {
     // This C library starts with a umask that takes every permission away (new files would
     // be unreadable once written); the usual 022 of a login is what the files expect.
     ::umask(022);
-    if (pageOpenFolder(path.c_str()) != 0) raiseError(err::deviceIoError, "the stored folder cannot be read");
+    pageOpenFolder(path.c_str());
 }
 
 }  // namespace common

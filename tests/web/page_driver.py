@@ -86,17 +86,41 @@ class Browser:
 class Page:
     """The page's screen and keyboard as a student meets them."""
 
-    def __init__(self, browser, url):
+    def __init__(self, browser, url, tab=None):
         self.driver = browser.driver
         self.url = url
+        self.tab = tab  # a window handle: the page of one tab among several
+
+    def in_new_tab(self):
+        """Another page of the same site, in a new tab of the same browser (not yet open)."""
+        if self.tab is None:
+            self.tab = self.driver.current_window_handle
+        self.driver.switch_to.new_window("tab")
+        other = Page.__new__(Page)
+        other.driver, other.url, other.tab = self.driver, self.url, self.driver.current_window_handle
+        return other
+
+    def here(self):
+        if self.tab is not None:
+            self.driver.switch_to.window(self.tab)
 
     def open(self):
+        self.here()
         self.driver.get(self.url)
         self.wait_for(lambda: self.js("return window.meridoxPage && window.meridoxPage.frames > 0"),
                       "the first frame")
 
     def js(self, script, *args):
+        self.here()
         return self.driver.execute_script(script, *args)
+
+    def js_async(self, script, *args):
+        """A script that ends by calling its last argument with the result."""
+        self.here()
+        return self.driver.execute_async_script(script, *args)
+
+    def status(self):
+        return self.js("return document.getElementById('status').textContent")
 
     def rows(self):
         """The 25 rows' texts as the page holds them."""
@@ -137,7 +161,24 @@ class Page:
 
     def keys(self, *keys):
         """Real key events through the browser, one after another."""
+        self.here()
         ActionChains(self.driver).send_keys(*keys).perform()
+
+    def chosen(self):
+        """The menu entry the page marks as chosen, or None."""
+        return self.js("const m = document.querySelector('#screen mark'); return m && m.textContent.trim()")
+
+    def choose(self, label):
+        """Moves a menu's bar down to the entry, then takes it with RETURN."""
+        from selenium.webdriver.common.keys import Keys
+        for _ in range(12):
+            if self.wait_for(self.chosen, "a chosen menu entry") == label:
+                self.keys(Keys.ENTER)
+                return
+            before = self.chosen()
+            self.keys(Keys.ARROW_DOWN)
+            self.wait_for(lambda: self.chosen() != before, "the bar to move")
+        raise AssertionError("no menu entry %r on the screen:\n%s" % (label, self.screen()))
 
     def type_line(self, text):
         from selenium.webdriver.common.keys import Keys
@@ -157,10 +198,10 @@ class PageTest:
         self.browser.close()
         self.server.close()
 
-    def start_tutor(self, first="Ann", last="Lee"):
+    def start_tutor(self, first="Ann", last="Lee", page=None):
         """From the launcher's start: the MERIDOX entry, the name entry, the main menu."""
         from selenium.webdriver.common.keys import Keys
-        p = self.page
+        p = page or self.page
         p.wait_for_text("READ   DOCUMENTATION")
         p.keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ENTER)
         p.wait_for_text("please type")
