@@ -4,6 +4,7 @@
 #include "common/errors.hpp"
 #include "common/key_wait.hpp"
 #include "launcher/launcher.hpp"
+#include "launcher/teacher/class_progress_screens.hpp"
 #include "launcher/teacher/teacher.hpp"
 
 namespace launcher::teacher {
@@ -12,8 +13,8 @@ namespace {
 
 using Action = void (*)(common::Console&);
 
-const std::array<Action, 5> actions = {showClassReport, printClassReport, exportClassReport, classWorksheets,
-                                       editClassSettings};
+const std::array<Action, 6> actions = {showClassReport, printClassReport, exportClassReport, classWorksheets,
+                                       editClassSettings, classProgressMenu};
 
 // Under the box: where the class folder is and what the entries do.
 void drawFolderNotice(common::Console& c) {
@@ -31,11 +32,13 @@ void drawFolderNotice(common::Console& c) {
 common::MenuView teacherMenuView() {
     return {"  TEACHER MENU",
             {"CLASS REPORT  -  SCREEN", "CLASS REPORT  -  PRINTER", "CLASS REPORT  -  CSV FILE", "CLASS WORKSHEETS",
-             "CLASS SETTINGS"}};
+             "CLASS SETTINGS", "CLASS PROGRESS"}};
 }
 
 void teacherMenu(common::Console& c) {
-    const common::MenuLayout layout = launcherLayout();
+    common::MenuLayout layout = launcherLayout();
+    // Six items: one inner row less keeps the box's bottom at row 13, above the notice.
+    layout.extraInnerRows = -1;
     const common::MenuView menu = teacherMenuView();
     for (;;) {
         int item = 1;

@@ -474,11 +474,16 @@ TEST(TeacherMenu, TheEntryAndItsItems) {
     EXPECT_EQ(d.h.row(1), " CLASS REPORT  -  3 students  -  sorted by name");
 
     Desk m;
-    m.h.keys.extended(common::keys::scanUp);  // up: CLASS SETTINGS
+    m.h.keys.extended(common::keys::scanUp);  // up: CLASS PROGRESS, the last
     m.run(teacherMenu);
     EXPECT_EQ(m.h.at(3, 4, 14), "  TEACHER MENU");
     EXPECT_EQ(m.h.at(9, 4, 20), "   CLASS SETTINGS   ");
-    EXPECT_TRUE(m.h.isReverse(9, 4));
+    EXPECT_EQ(m.h.at(10, 4, 20), "   CLASS PROGRESS   ");
+    EXPECT_TRUE(m.h.isReverse(10, 4));
+    EXPECT_FALSE(m.h.isReverse(9, 4));
+    EXPECT_EQ(m.h.at(12, 4, 35), "  ESC  TO  EXIT  - RETURN TO SELECT");
+    // The box closes at row 13, above the notice.
+    EXPECT_TRUE(m.h.isReverse(13, 1));
     EXPECT_EQ(m.h.row(14).substr(0, 15), " CLASS FOLDER: ");
     // ESC goes back.
     Desk e;
