@@ -18,14 +18,15 @@ packages_of() {
     # The test suites: GoogleTest, tmux for the real-terminal tests, localedef for their
     # 8-bit locale, what the package test needs to build and check the Debian package, and
     # python3, whose csv module reads the class report's CSV export as a spreadsheet would,
-    # and poppler's tools, which count and read the pages of the PDF that print tests make.
-    test) echo libgtest-dev tmux locales dpkg-dev lintian python3 poppler-utils ;;
+    # poppler's tools, which count and read the pages of the PDF that print tests make, and
+    # GMP, whose exact fractions the problem audit judges the problems in.
+    test) echo libgtest-dev tmux locales dpkg-dev lintian python3 poppler-utils libgmp-dev ;;
     # The libFuzzer targets: clang and its runtime libraries (the unversioned name follows
     # Debian's default clang).
     fuzz) echo clang libclang-rt-dev ;;
     # The benchmarks; bench/terminal-bench.sh is a python3 script that measures dialog
-    # beside the programs.
-    bench) echo libbenchmark-dev python3 dialog ;;
+    # beside the programs; the problem audit's long runs need GMP.
+    bench) echo libbenchmark-dev python3 dialog libgmp-dev ;;
     # The Debian package: dpkg-shlibdeps works out its Depends.
     package) echo dpkg-dev ;;
     # Printing through a real spooler.

@@ -3,81 +3,123 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
+#include <optional>
 #include <set>
 #include <string_view>
 
-#include "common/values.hpp"
+#include "bench/problem_audit/exact.hpp"
+#include "tutor/problems/problem_layout.hpp"
 #include "tutor/problems/texts.hpp"
 
 namespace audit {
 
 namespace {
 
-using common::Wide;
-
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The value of a number text; a double-precision exponent is written with D.
-Wide valueOf(std::string text) {
-    for (char& c : text)
-        if (c == 'D') c = 'E';
-    return std::strtold(text.c_str(), nullptr);
+// The rounding a statement asks for, as a step: a tenth, a cent, a whole pound or gallon.
+std::optional<Exact> askedRounding(const std::string& statement) {
+    std::string lower;
+    for (char c : statement) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    if (lower.find("nearest tenth") != std::string::npos || lower.find("round to tenths") != std::string::npos)
+        return Exact(1, 10);
+    if (lower.find("nearest cent") != std::string::npos) return Exact(1, 100);
+    if (lower.find("nearest pound") != std::string::npos || lower.find("nearest whole") != std::string::npos)
+        return Exact(1);
+    if (lower.find("round") != std::string::npos) return Exact(0);  // a rounding the audit does not know
+    return std::nullopt;
 }
 
 // The context of one check: the statement's numbers, the answer and the findings so far.
 class Check {
 public:
-    Check(const Problem& p, std::vector<std::string>& findings) : p_(p), out_(findings) {
-        for (const std::string& t : numberTexts(p.statement)) n_.push_back(valueOf(t));
-        answer_ = valueOf(p.answer);
+    Check(const Problem& p, int powerOfTen, std::vector<std::string>& findings)
+        : p_(p), powerOfTen_(powerOfTen), out_(findings) {
+        for (const std::string& t : numberTexts(p.statement)) {
+            n_.push_back(*exactOf(t));
+            places_.push_back(placesOf(t));
+        }
+        std::vector<std::string> key = numberTexts(p.answer);
+        if (key.size() == 1) key_ = exactOf(key[0]);
+        asked_ = askedRounding(p.statement);
     }
 
-    // The statement must hold at least `count` numbers.
+    // The statement must hold at least `count` numbers and the answer one.
     bool readable(size_t count) {
-        if (n_.size() >= count && !numberTexts(p_.answer).empty()) return true;
+        if (n_.size() >= count && key_) return true;
         out_.emplace_back("unreadable statement");
         return false;
     }
-    Wide n(size_t i) const { return n_[i]; }
+    const Exact& n(size_t i) const { return n_[i]; }
+    // The stored answer as a number.
+    const Exact& key() const { return *key_; }
 
-    // A quantity the story needs above zero. The shown numbers have seven digits, so a value
-    // within a hundred-thousandth of zero is zero.
-    void positive(Wide v, const char* what) {
-        if (!(v > 1e-5L)) out_.push_back(std::string("not positive: ") + what);
+    void positive(const Exact& v, const char* what) {
+        if (!(v > 0)) out_.push_back(std::string("not positive: ") + what);
     }
-    // A quantity the story needs below another.
-    void below(Wide v, Wide limit, const char* what) {
+    void finding(const char* what) { out_.emplace_back(what); }
+    void below(const Exact& v, const Exact& limit, const char* what) {
         if (!(v < limit)) out_.push_back(std::string("too large: ") + what);
     }
+    // A count of things in the story (coins, loads, workers, integers).
+    void whole(const Exact& v, const char* what) {
+        if (!isWhole(v)) out_.push_back(std::string("not whole: ") + what);
+    }
+    // An amount of money that must be whole cents.
+    void cents(const Exact& v, const char* what) {
+        if (!isWholeCents(v)) out_.push_back(std::string("cents: ") + what);
+    }
+    // An interest: a rate times an amount. Whole cents where the setting's places allow
+    // (ones and tens); with tenths and hundredths a fraction of a cent is reported apart.
+    void interestCents(const Exact& v, const char* what) {
+        if (isWholeCents(v)) return;
+        if (powerOfTen_ >= 0) out_.push_back(std::string("cents: ") + what);
+        else out_.push_back(std::string(apartPrefix) + "cents: " + what);
+    }
     // A solution that needs a divisor that is not zero; false when there is no single answer.
-    bool single(Wide divisor) {
+    bool single(const Exact& divisor) {
         if (divisor != 0) return true;
         out_.emplace_back("no single answer");
         return false;
     }
-    // The answer must be `expected` (to the precision of stored numbers).
-    void exact(Wide expected) {
-        Wide tolerance = 1e-4L * std::max(Wide(1), std::fabs(expected));
-        if (!(std::fabs(answer_ - expected) <= tolerance)) out_.emplace_back("answer wrong");
+    // A number the story works out from others (the answer among them) must be shown as the
+    // exact decimal they give. One that differs from it by at most two units of its own last
+    // digit (or a millionth of its size) is that decimal with binary noise, or rounded to fit
+    // seven digits; a larger difference is a story that does not hold (the key check finds it).
+    void shownExactly(size_t index, const Exact& fromOperands, const char* what) {
+        const Exact& shown = n_[index];
+        if (shown == fromOperands) return;
+        const Exact diff = abs(shown - fromOperands);
+        if (diff <= 2 * step(places_[index]) || diff * 1000000 <= abs(fromOperands))
+            out_.push_back(std::string("noise: ") + what);
     }
-    // The answer must be `value` rounded to a multiple of `step`, halves up as people round.
-    void rounded(Wide value, Wide step) {
-        if (!(std::fabs(answer_ / step - roundedValue(value, step) / step) < 1e-3L)) out_.emplace_back("answer wrong");
+    // The answer to the question as shown: the stored answer must be it exactly, or, where
+    // the statement asks for a rounding, it rounded so, halves up.
+    void answer(const Exact& exact) {
+        if (asked_ && *asked_ == 0) {
+            out_.emplace_back("rounding not known");
+            return;
+        }
+        const Exact expected = asked_ ? roundedTo(exact, *asked_) : exact;
+        if (key() == expected) return;
+        out_.emplace_back(!asked_ && nearKey(exact.get_d(), exact) ? "key rounded, not asked" : "key wrong");
     }
-    // `value` rounded to a multiple of `step`, halves up. The shown numbers are decimals read
-    // in binary, so a half may come out a hair below it: a small slack sends it up.
-    Wide roundedValue(Wide value, Wide step) {
-        Wide units = value / step;
-        return std::floor(units + 0.5L + 1e-9L * std::max(Wide(1), std::fabs(units))) * step;
+    // An answer that is a square root: exact only when the root is a fraction.
+    void answerRoot(const Exact& rational, const Exact& radicand, const Exact& half) {
+        if (std::optional<Exact> root = exactSquareRoot(radicand)) {
+            answer(rational + *root * half);
+            return;
+        }
+        // Irrational: the key can at best be a rounding of it, which no statement asks.
+        const double approx = rational.get_d() + std::sqrt(radicand.get_d()) * half.get_d();
+        out_.emplace_back(nearKey(approx, std::nullopt) ? "key rounded, not asked" : "key wrong");
     }
     // The story's people: `count` different names of the name list.
     void names(int count) {
         std::set<std::string> seen;
         for (float k = 1; k <= 10; ++k) {
             const std::string& name = tutor::personName(k);
-            for (size_t at = p_.statement.find(name); at != std::string::npos;
-                 at = p_.statement.find(name, at + 1)) {
+            for (size_t at = p_.statement.find(name); at != std::string::npos; at = p_.statement.find(name, at + 1)) {
                 bool startOk = at == 0 || !std::isalpha(static_cast<unsigned char>(p_.statement[at - 1]));
                 size_t end = at + name.size();
                 bool endOk = end == p_.statement.size() || !std::isalpha(static_cast<unsigned char>(p_.statement[end]));
@@ -88,75 +130,99 @@ public:
     }
 
 private:
+    // Whether the key is the answer rounded to the key's own places: right only after a
+    // rounding the statement does not ask for. `exact` decides when known, else `approx`.
+    bool nearKey(double approx, const std::optional<Exact>& exact) const {
+        const Exact half = step(placesOf(numberTexts(p_.answer)[0])) / 2;
+        if (exact) return abs(key() - *exact) <= half;
+        return std::fabs(key().get_d() - approx) <= half.get_d() * (1 + 1e-9);
+    }
+
     const Problem& p_;
+    int powerOfTen_;
     std::vector<std::string>& out_;
-    std::vector<Wide> n_;
-    Wide answer_ = 0;
+    std::vector<Exact> n_;
+    std::vector<int> places_;
+    std::optional<Exact> key_;
+    std::optional<Exact> asked_;
 };
+
+const Exact one(1), two(2), hundred(100);
 
 void checkNumber(int type, Check& c) {
     switch (type) {
     case 1:  // sum S, difference D: the smaller
         if (!c.readable(2)) return;
         c.positive(c.n(1), "difference");
-        c.exact((c.n(0) - c.n(1)) / 2);
+        c.answer((c.n(0) - c.n(1)) / 2);
         return;
-    case 2:  // x + a x + (x + a x) / 4 = T
-        if (!c.readable(2) || !c.single((1 + c.n(1)) * 5 / 4)) return;
-        c.exact(c.n(0) / ((1 + c.n(1)) * 5 / 4));
+    case 2: {  // x + a x + (x + a x) / 4 = T
+        if (!c.readable(2)) return;
+        const Exact share = (one + c.n(1)) * 5 / 4;
+        if (!c.single(share)) return;
+        c.shownExactly(0, c.key() * share, "total");
+        c.answer(c.n(0) / share);
         return;
+    }
     case 3:  // c x - b = R
         if (!c.readable(3) || !c.single(c.n(1))) return;
-        c.exact((c.n(2) + c.n(0)) / c.n(1));
+        c.shownExactly(2, c.n(1) * c.key() - c.n(0), "difference");
+        c.answer((c.n(2) + c.n(0)) / c.n(1));
         return;
     case 4:  // x + x + 1 + x + 2 = U
         if (!c.readable(1)) return;
-        c.exact((c.n(0) - 3) / 3);
+        c.whole(c.n(0), "sum of integers");
+        c.whole(c.key(), "integer");
+        c.shownExactly(0, c.key() * 3 + 3, "sum");
+        c.answer((c.n(0) - 3) / 3);
         return;
     case 5:  // sum S, difference D: the smallest
         if (!c.readable(2)) return;
         c.positive(c.n(1), "difference");
-        c.exact((c.n(0) - c.n(1)) / 2);
+        c.answer((c.n(0) - c.n(1)) / 2);
         return;
     }
 }
 
 void checkAge(int type, Check& c) {
     switch (type) {
-    case 1: {  // boy = x + b; c (x + b) - a x = R
+    case 1: {  // boy = x + b; m (x + b) - a x = r
         if (!c.readable(4)) return;
-        Wide b = c.n(0), a = c.n(1), m = c.n(2), r = c.n(3);
+        const Exact &b = c.n(0), &a = c.n(1), &m = c.n(2), &r = c.n(3);
         c.positive(b, "years older");
         if (!c.single(m - a)) return;
-        Wide x = (r - m * b) / (m - a);
+        const Exact x = (r - m * b) / (m - a);
         c.positive(x, "sister's age");
-        c.exact(x);
+        c.shownExactly(3, m * (c.key() + b) - a * c.key(), "remainder");
+        c.answer(x);
         return;
     }
-    case 2: {  // x + i + (x - a + i) = S
+    case 2: {  // x + i + (x - a + i) = s
         c.names(2);
         if (!c.readable(3)) return;
-        Wide a = c.n(0), i = c.n(1), s = c.n(2);
+        const Exact &a = c.n(0), &i = c.n(1), &s = c.n(2);
         c.positive(a, "years younger");
         c.positive(i, "years to come");
-        Wide x = (s - 2 * i + a) / 2;
+        const Exact x = (s - 2 * i + a) / 2;
         c.positive(x, "older age");
         c.positive(x - a, "younger age");
-        c.exact(x);
+        c.shownExactly(2, 2 * c.key() - a + 2 * i, "sum of ages");
+        c.answer(x);
         return;
     }
-    case 3: {  // (x - e) + (g x - e) = S
+    case 3: {  // (x - e) + (g x - e) = s
         c.names(2);
         if (!c.readable(3)) return;
-        Wide g = c.n(0), e = c.n(1), s = c.n(2);
+        const Exact &g = c.n(0), &e = c.n(1), &s = c.n(2);
         c.positive(g, "times as old");
         c.positive(e, "years ago");
-        if (!c.single(1 + g)) return;
-        Wide x = (s + 2 * e) / (1 + g);
+        if (!c.single(one + g)) return;
+        const Exact x = (s + 2 * e) / (one + g);
         c.positive(x, "age");
         c.positive(x - e, "age years ago");
         c.positive(g * x - e, "other age years ago");
-        c.exact(x);
+        c.shownExactly(2, (one + g) * c.key() - 2 * e, "sum of ages");
+        c.answer(x);
         return;
     }
     }
@@ -164,59 +230,61 @@ void checkAge(int type, Check& c) {
 
 void checkGeometry(int type, Check& c) {
     switch (type) {
-    case 1: {  // 2x + 2 g x = P; area g x^2
+    case 1: {  // 2x + 2 g x = p; the area g x^2
         if (!c.readable(2)) return;
-        Wide g = c.n(0), p = c.n(1);
+        const Exact &g = c.n(0), &p = c.n(1);
         c.positive(g, "times the other side");
         if (!c.single(2 + 2 * g)) return;
-        Wide x = p / (2 + 2 * g);
+        const Exact x = p / (2 + 2 * g);
         c.positive(x, "side");
-        c.exact(g * x * x);
+        c.answer(g * x * x);
         return;
     }
-    case 2: {  // 2x + 2(e x + g) = P
+    case 2: {  // 2x + 2(e x + g) = p
         if (!c.readable(3)) return;
-        Wide p = c.n(0), g = c.n(1), e = c.n(2);
+        const Exact &p = c.n(0), &g = c.n(1), &e = c.n(2);
         c.positive(g, "more than");
         c.positive(e, "times the width");
         if (!c.single(2 + 2 * e)) return;
-        Wide x = (p - 2 * g) / (2 + 2 * e);
+        const Exact x = (p - 2 * g) / (2 + 2 * e);
         c.positive(x, "width");
-        c.exact(x);
+        c.shownExactly(0, 2 * (e * c.key() + g) + 2 * c.key(), "perimeter");
+        c.answer(x);
         return;
     }
     case 3: {  // x + x + a + 90 = 180
         if (!c.readable(1)) return;
-        Wide a = c.n(0);
+        const Exact& a = c.n(0);
         c.positive(a, "more than");
-        Wide x = (90 - a) / 2;
+        const Exact x = (90 - a) / 2;
         c.positive(x, "angle");
-        c.exact(x);
+        c.answer(x);
         return;
     }
     case 4: {  // x + b x + a = 90; the smaller of x and 90 - x
         if (!c.readable(2)) return;
-        Wide a = c.n(0), b = c.n(1);
+        const Exact &a = c.n(0), &b = c.n(1);
         c.positive(a, "more than");
         c.positive(b, "times the other");
-        if (!c.single(1 + b)) return;
-        Wide x = (90 - a) / (1 + b);
+        if (!c.single(one + b)) return;
+        const Exact x = (90 - a) / (one + b);
         c.positive(x, "angle");
         c.positive(90 - x, "other angle");
-        c.rounded(std::min(x, 90 - x), 0.1L);
+        c.answer(std::min(x, Exact(90 - x)));
         return;
     }
-    case 5: {  // x^2 + (S - x)^2 = H; the larger leg
+    case 5: {  // x^2 + (s - x)^2 = h; the larger leg (s + sqrt(2h - s^2)) / 2
         if (!c.readable(2)) return;
-        Wide h = c.n(0), s = c.n(1);
-        Wide d = 2 * h - s * s;
+        const Exact &h = c.n(0), &s = c.n(1);
+        const Exact d = 2 * h - s * s;
         if (d < 0) {
             c.positive(d, "triangle");
             return;
         }
-        Wide larger = (s + std::sqrt(d)) / 2;
-        c.positive(s - larger, "smaller side");
-        c.exact(larger);
+        c.positive(s, "sum of the sides");
+        c.shownExactly(0, c.key() * c.key() + (s - c.key()) * (s - c.key()), "square of the hypotenuse");
+        if (d == 0) c.positive(d, "smaller side");  // two equal sides: no larger one
+        c.answerRoot(s / 2, d, Exact(1, 2));
         return;
     }
     }
@@ -224,28 +292,29 @@ void checkGeometry(int type, Check& c) {
 
 void checkMotion(int type, Check& c) {
     switch (type) {
-    case 1: {  // X / (a + b) + X / (a - b) = q
+    case 1: {  // x / (a + b) + x / (a - b) = q
         if (!c.readable(3)) return;
-        Wide a = c.n(0), b = c.n(1), q = c.n(2);
+        const Exact &a = c.n(0), &b = c.n(1), &q = c.n(2);
         c.positive(b, "river speed");
         c.positive(a - b, "speed upstream");
         c.positive(q, "hours");
         if (!c.single(a)) return;
-        c.rounded(q * (a - b) * (a + b) / (2 * a), 0.1L);
+        c.answer(q * (a - b) * (a + b) / (2 * a));
         return;
     }
     case 2: {  // b t + a (t + d) = apart
         c.names(2);
         if (!c.readable(4)) return;
-        Wide apart = c.n(0), a = c.n(1), b = c.n(2), d = c.n(3);
+        const Exact &apart = c.n(0), &a = c.n(1), &b = c.n(2), &d = c.n(3);
         c.positive(apart, "miles apart");
         c.positive(a, "speed");
         c.positive(b, "speed");
         c.positive(d, "hours before");
         if (!c.single(a + b)) return;
-        Wide t = (apart - a * d) / (a + b);
+        const Exact t = (apart - a * d) / (a + b);
         c.positive(t, "time");
-        c.exact(t);
+        c.shownExactly(0, (a + b) * c.key() + a * d, "miles apart");
+        c.answer(t);
         return;
     }
     }
@@ -253,63 +322,85 @@ void checkMotion(int type, Check& c) {
 
 void checkMixture(int type, Check& c) {
     switch (type) {
-    case 1: {  // p1 x + p2 (T - x) = m T
+    case 1: {  // p1 x + p2 (t - x) = m t
         if (!c.readable(4)) return;
-        Wide p1 = c.n(0), p2 = c.n(1), t = c.n(2), m = c.n(3);
-        c.positive(p1, "price");
+        const Exact &p1 = c.n(0), &p2 = c.n(1), &t = c.n(2), &m = c.n(3);
+        c.positive(p1, "first price");
+        c.positive(p2, "second price");
         c.positive(t, "pounds of the mix");
+        c.cents(p1, "first price");
+        c.cents(p2, "second price");
+        c.cents(m, "price of the mix");
+        if (!(std::min(p1, p2) < m && m < std::max(p1, p2))) c.finding("blend price not between the prices");
         if (!c.single(p2 - p1)) return;
-        Wide x = t * (p2 - m) / (p2 - p1);
-        Wide r = c.roundedValue(x, 1);
+        const Exact x = t * (p2 - m) / (p2 - p1);
+        const Exact r = roundedTo(x, one);
         c.positive(r, "pounds asked for");
         c.positive(t - r, "pounds of the other tea");
-        c.rounded(x, 1);
+        c.answer(x);
         return;
     }
-    case 2: {  // C p + 100 x = n (x + C)
+    case 2: {  // v p + 100 x = n (x + v)
         if (!c.readable(3)) return;
-        Wide v = c.n(0), p = c.n(1), n = c.n(2);
+        const Exact &v = c.n(0), &p = c.n(1), &n = c.n(2);
         c.positive(v, "gallons");
         c.positive(p, "percent");
-        c.below(n, 100, "new percent");
-        if (!c.single(100 - n)) return;
-        Wide x = v * (n - p) / (100 - n);
-        c.positive(c.roundedValue(x, 1), "gallons asked for");
-        c.rounded(x, 1);
+        c.positive(n - p, "percent added");
+        c.below(n, hundred, "new percent");
+        if (!c.single(hundred - n)) return;
+        const Exact x = v * (n - p) / (hundred - n);
+        c.positive(roundedTo(x, one), "gallons asked for");
+        c.answer(x);
         return;
     }
     }
 }
 
+const Exact nickel(1, 20), dime(1, 10), quarter(1, 4);
+
 void checkCoin(int type, Check& c) {
     switch (type) {
     case 1: {  // .05 x + .10 (n - x) = v
         if (!c.readable(2)) return;
-        Wide n = c.n(0), v = c.n(1);
-        Wide x = (0.1L * n - v) / 0.05L;
+        const Exact &n = c.n(0), &v = c.n(1);
+        const Exact x = (dime * n - v) / nickel;
+        c.whole(n, "coins");
+        c.whole(x, "nickels");
         c.positive(x, "nickels");
         c.positive(n - x, "dimes");
-        c.exact(x);
+        c.cents(v, "value");
+        c.shownExactly(1, nickel * c.key() + dime * (n - c.key()), "value");
+        c.answer(x);
         return;
     }
     case 2: {  // .10 x + .05 (x + a) + .25 (x + a + b) = v
         c.names(1);
         if (!c.readable(3)) return;
-        Wide a = c.n(0), b = c.n(1), v = c.n(2);
+        const Exact &a = c.n(0), &b = c.n(1), &v = c.n(2);
+        c.whole(a, "more nickels");
+        c.whole(b, "more quarters");
         c.positive(a, "more nickels");
         c.positive(b, "more quarters");
-        Wide x = (v - 0.05L * a - 0.25L * (a + b)) / 0.4L;
+        const Exact x = (v - nickel * a - quarter * (a + b)) / (dime + nickel + quarter);
+        c.whole(x, "dimes");
         c.positive(x, "dimes");
-        c.exact(x);
+        c.cents(v, "value");
+        const Exact k = c.key();
+        c.shownExactly(2, dime * k + nickel * (k + a) + quarter * (k + a + b), "value");
+        c.answer(x);
         return;
     }
     case 3: {  // .10 x + .25 (n - x) = v
         if (!c.readable(2)) return;
-        Wide v = c.n(0), n = c.n(1);
-        Wide x = (0.25L * n - v) / 0.15L;
+        const Exact &v = c.n(0), &n = c.n(1);
+        const Exact x = (quarter * n - v) / (quarter - dime);
+        c.whole(n, "coins");
+        c.whole(x, "dimes");
         c.positive(x, "dimes");
         c.positive(n - x, "quarters");
-        c.exact(x);
+        c.cents(v, "value");
+        c.shownExactly(0, dime * c.key() + quarter * (n - c.key()), "value");
+        c.answer(x);
         return;
     }
     }
@@ -317,29 +408,37 @@ void checkCoin(int type, Check& c) {
 
 void checkInvestment(int type, Check& c) {
     switch (type) {
-    case 1: {  // a x / 100 + b (x + e) / 100 = I
+    case 1: {  // a x / 100 + b (x + e) / 100 = i
         c.names(1);
         if (!c.readable(5)) return;
-        Wide a = c.n(0), e = c.n(1), b = c.n(2), interest = c.n(4);
+        const Exact &a = c.n(0), &e = c.n(1), &b = c.n(2), &interest = c.n(4);
         c.positive(a, "rate");
         c.positive(b, "rate");
         c.positive(e, "additional money");
+        c.cents(e, "additional money");
+        c.interestCents(interest, "interest");
         if (!c.single(a + b)) return;
-        Wide x = (100 * interest - b * e) / (a + b);
+        const Exact x = (100 * interest - b * e) / (a + b);
         c.positive(x, "money invested");
-        c.exact(x);
+        c.cents(c.key(), "money invested");
+        c.shownExactly(4, (a * c.key() + b * (c.key() + e)) / 100, "interest");
+        c.answer(x);
         return;
     }
-    case 2: {  // c x / 100 + f (S - x) / 100 = I
+    case 2: {  // r x / 100 + f (s - x) / 100 = i
         if (!c.readable(4)) return;
-        Wide s = c.n(0), r = c.n(1), f = c.n(2), interest = c.n(3);
+        const Exact &s = c.n(0), &r = c.n(1), &f = c.n(2), &interest = c.n(3);
         c.positive(r, "rate");
         c.positive(f, "rate");
+        c.cents(s, "money invested");
+        c.interestCents(interest, "interest");
         if (!c.single(r - f)) return;
-        Wide x = (100 * interest - f * s) / (r - f);
+        const Exact x = (100 * interest - f * s) / (r - f);
         c.positive(x, "part invested");
         c.positive(s - x, "rest invested");
-        c.exact(x);
+        c.cents(c.key(), "part invested");
+        c.shownExactly(3, (r * c.key() + f * (s - c.key())) / 100, "interest");
+        c.answer(x);
         return;
     }
     }
@@ -349,32 +448,38 @@ void checkPercent(int type, Check& c) {
     switch (type) {
     case 1: {  // i = p r t / 100
         if (!c.readable(3)) return;
-        Wide p = c.n(0), i = c.n(1), r = c.n(2);
+        const Exact &p = c.n(0), &i = c.n(1), &r = c.n(2);
         c.positive(p, "principal");
         c.positive(i, "interest");
         c.positive(r, "rate");
+        c.cents(p, "principal");
+        c.interestCents(i, "interest");
         if (!c.single(p * r)) return;
-        c.exact(i * 100 / (p * r));
+        c.shownExactly(1, p * r * c.key() / 100, "interest");
+        c.answer(i * 100 / (p * r));
         return;
     }
     case 2: {  // x = cost + b x / 100 + d x / 100
         if (!c.readable(3)) return;
-        Wide cost = c.n(0), b = c.n(1), d = c.n(2);
+        const Exact &cost = c.n(0), &b = c.n(1), &d = c.n(2);
         c.positive(cost, "cost");
         c.positive(b, "profit");
         c.positive(d, "overhead");
-        c.below(b + d, 100, "profit and overhead");
-        if (!c.single(100 - b - d)) return;
-        c.rounded(cost * 100 / (100 - b - d), 0.01L);
+        c.cents(cost, "cost");
+        c.below(b + d, hundred, "profit and overhead");
+        if (!c.single(hundred - b - d)) return;
+        c.answer(cost * 100 / (hundred - b - d));
         return;
     }
     case 3: {  // from A workers to B: the percent of decrease
         if (!c.readable(3)) return;
-        Wide from = c.n(0), to = c.n(2);
+        const Exact &from = c.n(0), &to = c.n(2);
+        c.whole(from, "workers before");
+        c.whole(to, "workers after");
         c.positive(to, "workers");
         c.positive(from - to, "decrease");
         if (!c.single(from)) return;
-        c.rounded((from - to) * 100 / from, 0.1L);
+        c.answer((from - to) * 100 / from);
         return;
     }
     }
@@ -385,36 +490,39 @@ void checkWork(int type, Check& c) {
     case 1: {  // x / a + x / b = 1
         c.names(2);
         if (!c.readable(2)) return;
-        Wide a = c.n(0), b = c.n(1);
+        const Exact &a = c.n(0), &b = c.n(1);
         c.positive(a, "hours");
         c.positive(b, "hours");
         if (!c.single(a + b)) return;
-        c.rounded(a * b / (a + b), 0.1L);
+        c.answer(a * b / (a + b));
         return;
     }
-    case 2: {  // (x + c) / m + x / b = 1
+    case 2: {  // (x + h) / m + x / b = 1
         c.names(2);
         if (!c.readable(3)) return;
-        Wide m = c.n(0), b = c.n(1), h = c.n(2);
+        const Exact &m = c.n(0), &b = c.n(1), &h = c.n(2);
         c.positive(m, "hours");
         c.positive(b, "hours");
         c.positive(h, "hours worked first");
         if (!c.single(b + m)) return;
-        Wide x = (m - h) * b / (b + m);
+        const Exact x = (m - h) * b / (b + m);
         c.positive(x, "time together");
-        c.rounded(x, 0.1L);
+        c.answer(x);
         return;
     }
-    case 3: {  // a x + b (x + m) = H
+    case 3: {  // a x + b (x + m) = haul
         if (!c.readable(4)) return;
-        Wide m = c.n(0), a = c.n(1), b = c.n(2), haul = c.n(3);
+        const Exact &m = c.n(0), &a = c.n(1), &b = c.n(2), &haul = c.n(3);
         c.positive(m, "more tons");
         c.positive(a, "loads");
         c.positive(b, "loads");
+        c.whole(a, "loads of the smaller");
+        c.whole(b, "loads of the larger");
         if (!c.single(a + b)) return;
-        Wide x = (haul - b * m) / (a + b);
+        const Exact x = (haul - b * m) / (a + b);
         c.positive(x, "capacity");
-        c.exact(x);
+        c.shownExactly(3, a * c.key() + b * (c.key() + m), "haul");
+        c.answer(x);
         return;
     }
     }
@@ -424,22 +532,22 @@ void checkLever(int type, Check& c) {
     switch (type) {
     case 1: {  // a b = d x
         if (!c.readable(3)) return;
-        Wide a = c.n(0), b = c.n(1), d = c.n(2);
+        const Exact &a = c.n(0), &b = c.n(1), &d = c.n(2);
         c.positive(a, "weight");
         c.positive(b, "distance");
         c.positive(d, "weight");
         if (!c.single(d)) return;
-        c.rounded(a * b / d, 0.1L);
+        c.answer(a * b / d);
         return;
     }
-    case 2: {  // b x = a (c - x)
+    case 2: {  // b x = a (len - x)
         if (!c.readable(3)) return;
-        Wide len = c.n(0), b = c.n(1), a = c.n(2);
+        const Exact &len = c.n(0), &b = c.n(1), &a = c.n(2);
         c.positive(len, "board");
         c.positive(a, "weight");
         c.positive(b, "weight");
         if (!c.single(a + b)) return;
-        c.rounded(a * len / (a + b), 0.1L);
+        c.answer(a * len / (a + b));
         return;
     }
     }
@@ -456,7 +564,71 @@ void checkTexts(const Problem& p, std::vector<std::string>& out) {
     if (!ok) out.emplace_back("number text");
 }
 
+// The lines of a text between its line breaks.
+std::vector<std::string_view> linesOf(std::string_view text) {
+    std::vector<std::string_view> lines;
+    size_t begin = 0;
+    for (;;) {
+        size_t end = text.find('\r', begin);
+        lines.push_back(text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin));
+        if (end == std::string_view::npos) return lines;
+        begin = end + 1;
+    }
+}
+
+constexpr size_t screenWidth = 80;
+
+// The rows a text takes when each of its lines starts at column 1.
+int rowsOf(std::string_view text) {
+    int rows = 0;
+    for (std::string_view line : linesOf(text)) rows += std::max<int>(1, static_cast<int>((line.size() + screenWidth - 1) / screenWidth));
+    return rows;
+}
+
 }  // namespace
+
+std::string lineFinding(const Problem& p) {
+    // How a line that is longer than the row is broken: at column 80, where it goes on at
+    // column 1 of the next row (screen and sheet alike). Trailing blanks are never seen.
+    std::string worst;
+    auto judge = [&worst](const std::string& text, const char* what) {
+        for (std::string_view line : linesOf(text)) {
+            while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+            for (size_t at = screenWidth; at < line.size(); at += screenWidth) {
+                if (line[at - 1] != ' ' && line[at] != ' ') {
+                    worst = std::string("line cut: ") + what;
+                    return;
+                }
+                if (worst.empty()) worst = std::string(apartPrefix) + "line over 80 columns, broken at a blank: " + what;
+            }
+        }
+    };
+    judge(p.statement, "statement");
+    if (worst.rfind("line cut", 0) == 0) return worst;
+    const char* const hints[] = {"hint 1", "hint 2", "hint 3"};
+    for (size_t k = 0; k < 3; ++k) {
+        judge(p.solution[k], hints[k]);
+        if (worst.rfind("line cut", 0) == 0) return worst;
+    }
+    return worst;
+}
+
+bool linesFitTheWidth(const Problem& p) { return lineFinding(p).empty(); }
+
+bool fitsTheFrame(const Problem& p) {
+    // Rows 5 to 17 lie between the frame's top rule (row 4) and its lower rule (row 18).
+    const int rowsInside = tutor::lastProblemRow - tutor::firstProblemRow;
+    int rows = rowsOf(p.statement);
+    for (const std::string& line : p.solution) rows += rowsOf(line);
+    if (rows > rowsInside) return false;
+    // And where the work screen puts them.
+    const tutor::ProblemLayout layout = tutor::workScreenLayout(p.statement, p.solution);
+    if (layout.statement.firstRow < tutor::firstProblemRow) return false;
+    if (layout.statement.lastRow >= tutor::lastProblemRow) return false;
+    for (const tutor::TextPlace& place : layout.solution)
+        if (place.firstRow < tutor::firstProblemRow || place.lastRow >= tutor::lastProblemRow) return false;
+    return true;
+}
 
 std::vector<std::string> numberTexts(const std::string& text) {
     std::vector<std::string> found;
@@ -493,7 +665,6 @@ bool isPlainNumberText(const std::string& text) {
     for (char c : text)
         if (isDigit(c) && !(significant.empty() && c == '0')) significant.push_back(c);
     if (significant.size() > 7) return false;
-    // Seven digits with a stray last digit after two zeros or nines: binary rounding showing.
     if (significant.size() == 7 && text.find('.') != std::string::npos) {
         std::string run = significant.substr(4, 2);
         if (run == "00" || run == "99") return false;
@@ -501,9 +672,11 @@ bool isPlainNumberText(const std::string& text) {
     return true;
 }
 
-std::vector<std::string> checkProblem(const Problem& p) {
+bool isApart(const std::string& finding) { return finding.rfind(apartPrefix, 0) == 0; }
+
+std::vector<std::string> checkProblem(const Problem& p, int powerOfTen) {
     std::vector<std::string> findings;
-    Check c(p, findings);
+    Check c(p, powerOfTen, findings);
     switch (p.category) {
     case 1: checkNumber(p.type, c); break;
     case 2: checkAge(p.type, c); break;
@@ -518,6 +691,8 @@ std::vector<std::string> checkProblem(const Problem& p) {
     default: findings.emplace_back("unknown type"); break;
     }
     checkTexts(p, findings);
+    if (std::string line = lineFinding(p); !line.empty()) findings.push_back(line);
+    if (!fitsTheFrame(p)) findings.emplace_back("crosses the frame");
     return findings;
 }
 
