@@ -169,6 +169,8 @@ int number(const Parsed& p, size_t i, int fallback) { return i < p.numbers.size(
 std::string csiKey(const Parsed& p) {
     if (p.privateMarker || p.intermediates) return {};
     const Modifiers m = modifiersOf(number(p, 1, 1));
+    if (p.final == '~' && p.numbers.size() == 1 && p.numbers[0] == 200) return std::string(KeyDecoder::pasteStart);
+    if (p.final == '~' && p.numbers.size() == 1 && p.numbers[0] == 201) return std::string(KeyDecoder::pasteEnd);
     switch (p.final) {
     case '~':
     case '$':  // rxvt, with Shift
@@ -316,6 +318,7 @@ KeyDecoder::Step KeyDecoder::character(std::string_view b, bool complete) const 
     const auto first = static_cast<unsigned char>(b[0]);
     if (first == 0x7F || first == 0x08) return give(1, "\b");
     if (first == 0) return drop(1);  // Ctrl-Space: no key of its own
+    if (first == '\n') return give(1, "\r");  // Enter as some keypads and terminals send it
     if (first < 0x80) return give(1, std::string(1, static_cast<char>(first)));
     if (!utf8_) {
         if (first < 0xA0) return drop(1);  // a control code of the 8-bit set

@@ -39,6 +39,12 @@ public:
     // Every key of `bytes`, taken as complete.
     std::vector<std::string> decodeAll(std::string_view bytes) const;
 
+    // Not keys: the start and the end of a bracketed paste (ESC [ 200 ~ and ESC [ 201 ~),
+    // for the terminal device, which turns what comes between into typed characters only.
+    // Extended keys of scan codes no keyboard gives, so that neither is taken for a key.
+    static constexpr std::string_view pasteStart{"\0\xfd", 2};
+    static constexpr std::string_view pasteEnd{"\0\xfe", 2};
+
 private:
     KeyDecoder() = default;
     Step escape(std::string_view bytes, bool complete) const;

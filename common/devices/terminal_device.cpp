@@ -143,6 +143,20 @@ void restoreAtExit() {
 
 bool validString(const char* s) { return s != nullptr && s != reinterpret_cast<const char*>(-1); }
 
+// A character typed into a line (code page 437), not a control or an extended key.
+bool isTypedCharacter(const std::string& key) {
+    return key.size() == 1 && static_cast<unsigned char>(key[0]) >= 0x20 && key[0] != 0x7F;
+}
+
+// Sends a terminfo string, when the terminal has it, at once (curses keeps its own output
+// apart from stdio's).
+void sendCapability(const char* name) {
+    const char* s = tigetstr(name);
+    if (!validString(s)) return;
+    putp(s);
+    std::fflush(stdout);
+}
+
 void appendCapability(std::string& out, const char* name) {
     const char* s = tigetstr(name);
     if (validString(s)) out += s;
@@ -368,6 +382,10 @@ struct CursesTerminal::State {
     std::optional<KeyDecoder> decoder;
     std::string input;  // bytes read and not yet decoded
     std::chrono::steady_clock::time_point inputSince{};
+    // Inside a bracketed paste: only typed characters go on, so that a line end pasted into
+    // an answer is no RETURN. A paste whose end never came is over once input pauses.
+    bool pasting = false;
+    std::chrono::steady_clock::time_point lastRead{};
 
     const Screen* last = nullptr;
     std::uint64_t shownVersion = 0;
@@ -494,6 +512,7 @@ struct CursesTerminal::State {
         if (!released) return;
         released = false;
         restore.active = 1;
+        sendCapability("BE");
         clearok(curscr, TRUE);  // the next update resumes curses mode and repaints
         fullRedraw = true;
         tooSmall = false;
@@ -503,6 +522,8 @@ struct CursesTerminal::State {
 
     void releaseNow() {
         if (released || screen == nullptr) return;
+        sendCapability("BD");
+        pasting = false;
         endwin();
         restore.active = 0;
         released = true;
@@ -549,7 +570,10 @@ struct CursesTerminal::State {
                 lostTerminal();
                 return;
             }
-            if (input.empty()) inputSince = std::chrono::steady_clock::now();
+            const auto now = std::chrono::steady_clock::now();
+            if (input.empty()) inputSince = now;
+            if (pasting && now - lastRead > std::chrono::seconds(1)) pasting = false;
+            lastRead = now;
             input.append(buf, static_cast<size_t>(k));
             if (static_cast<size_t>(k) < sizeof buf) return;
         }
@@ -589,6 +613,11 @@ struct CursesTerminal::State {
             }
             input.erase(0, std::max<size_t>(step.used, 1));
             inputSince = std::chrono::steady_clock::now();
+            if (step.key == KeyDecoder::pasteStart || step.key == KeyDecoder::pasteEnd) {
+                pasting = step.key == KeyDecoder::pasteStart;
+                continue;
+            }
+            if (pasting && !isTypedCharacter(step.key)) continue;
             if (!step.key.empty()) return step.key;
         }
         return std::nullopt;
@@ -629,14 +658,19 @@ CursesTerminal::CursesTerminal() : s_(std::make_unique<State>()) {
     appendCapability(bytes, "sgr0");
     appendCapability(bytes, "cnorm");
     appendCapability(bytes, "rmkx");
+    appendCapability(bytes, "BD");
     appendCapability(bytes, "rmcup");
     restore.length = std::min(bytes.size(), sizeof restore.bytes);
     std::memcpy(restore.bytes, bytes.data(), restore.length);
 
-    // Keys are read from the terminal directly and decoded here; curses only draws.
+    // Keys are read from the terminal directly and decoded here; curses only draws. The
+    // keypad is put in application mode (curses sends smkx, and rmkx when it ends), so that
+    // its Enter, digits and navigation keys can be told apart; pastes come bracketed.
     raw();
     noecho();
     nonl();
+    keypad(stdscr, TRUE);
+    sendCapability("BE");
     typeahead(-1);
     curs_set(1);
     if (has_colors()) {
@@ -646,7 +680,12 @@ CursesTerminal::CursesTerminal() : s_(std::make_unique<State>()) {
     }
     for (const auto& k : namedKeys) {
         const char* seq = tigetstr(k.capability);
-        if (validString(seq)) s_->decoder->add(seq, k.scan == 0 ? std::string("\r") : keys::extended(k.scan));
+        if (!validString(seq)) continue;
+        // ESC O p to ESC O y are the keypad's digits in application mode; entries that name
+        // one of them as the keypad's centre (xterm's kb2=\EOu) would take the 5 away.
+        const std::string_view s(seq);
+        if (s.size() == 3 && s.substr(0, 2) == "\x1bO" && s[2] >= 'p' && s[2] <= 'y') continue;
+        s_->decoder->add(seq, k.scan == 0 ? std::string("\r") : keys::extended(k.scan));
     }
 
     if (::pipe2(s_->wake, O_CLOEXEC | O_NONBLOCK) == 0) restore.wakeWrite = s_->wake[1];

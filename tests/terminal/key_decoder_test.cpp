@@ -152,7 +152,8 @@ const std::vector<Case> encodings = {
     {"sgr mouse", "\x1b[<0;10;5M", {}},
     {"x10 mouse", "\x1b[M !!", {}},
     {"focus in", "\x1b[I", {}},
-    {"bracketed paste", "\x1b[200~ab\x1b[201~", {"a", "b"}},
+    {"bracketed paste", "\x1b[200~ab\r\x1b[201~", {std::string(KeyDecoder::pasteStart), "a", "b", "\r", std::string(KeyDecoder::pasteEnd)}},
+    {"line feed is RETURN", "\n", {"\r"}},
     {"answer then key", "\x1b[?1;2c\x1b[B", {down}},
     {"cut sequence then key", "\x1b[1\r", {"\r"}},
 };
@@ -192,7 +193,7 @@ TEST(KeyDecoder, EightBitSetReadsLettersAndItsControlCodes) {
     EXPECT_EQ(shown(d.decodeAll("\x8fM")), shown({"\r"}));        // 8-bit SS3
     EXPECT_EQ(shown(d.decodeAll("\x9b?64;1c")), shown({}));
     EXPECT_EQ(shown(d.decodeAll("\x85x")), shown({"x"}));
-    EXPECT_EQ(shown(d.decodeAll("\x1b\x83\xf5\n")), shown({"\n"}));  // Alt with a control code; õ has no code
+    EXPECT_EQ(shown(d.decodeAll("\x1b\x83\xf5\n")), shown({"\r"}));  // Alt with a control code; õ has no code; LF
     EXPECT_EQ(shown(d.decodeAll("\x1b[A")), shown({up}));
 }
 

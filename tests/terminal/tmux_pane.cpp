@@ -83,6 +83,11 @@ void TmuxPane::send(const std::string& bytes) {
     tmux(args);
 }
 
+void TmuxPane::paste(const std::string& text) {
+    tmux({"set-buffer", "-b", "test-paste", "--", text});
+    tmux({"paste-buffer", "-p", "-d", "-b", "test-paste"});
+}
+
 void TmuxPane::keys(const std::vector<std::string>& names) {
     std::vector<std::string> args = {"send-keys"};
     args.insert(args.end(), names.begin(), names.end());

@@ -31,6 +31,8 @@ public:
 
     // Bytes as the terminal would send them for typed keys.
     void send(const std::string& bytes);
+    // Text pasted as the terminal pastes it: bracketed when the program asked for that.
+    void paste(const std::string& text);
     // Keys by their tmux names ("Enter", "Up", "Escape"), or "-l" and a text typed as it is.
     void keys(const std::vector<std::string>& names);
     void resize(int width, int height);
