@@ -136,6 +136,11 @@ void runLauncher(Console& console, TutorStarter startTutor, const std::vector<st
                 quitAsked = false;
                 console.resetViewport();
                 console.abandonPrintJob();
+                // Ctrl-C may come over any screen (the documentation's frame reaches the
+                // last columns): the question's rows are cleared whole first.
+                console.normal();
+                for (int row = common::layout::sunRowAbove; row <= common::layout::sunRowBelow; ++row)
+                    console.printAt(row, 1, std::string(common::Screen::columns, ' '), common::Ending::None);
                 quitConfirmation(console);
                 continue;
             }

@@ -152,6 +152,17 @@ TEST(DocumentationReader, OpensOnABlackScreenAlsoAfterTheBarWasMoved) {
     EXPECT_TRUE(h.isNormal(5, 40));
 }
 
+TEST(DocumentationReader, CtrlCAsksToQuitOverRowsClearedToTheLastColumn) {
+    HeadlessConsole h;
+    h.keys.enter();
+    h.keys.type("\x03");
+    EXPECT_THROW(runLauncher(h.console, [] {}), common::KeysExhausted);
+    EXPECT_EQ(h.row(21), "   ARE YOU SURE YOU WISH TO QUIT - 1 FOR YES   ENTER FOR NO");
+    // Nothing of the documentation's frame or its key line is left beside the question.
+    for (int row = 19; row <= 23; ++row) EXPECT_EQ(h.at(row, 78, 3).find_first_not_of(" \x0F"), std::string::npos) << row;
+    for (int row : {20, 22}) EXPECT_EQ(h.row(row), "") << row;
+}
+
 TEST(DocumentationReader, EscBringsBackTheMenuWithEntryOneHighlighted) {
     HeadlessConsole h;
     h.keys.type("PPHH");  // around to entry 1 again through entries 3 and 2
