@@ -8,6 +8,7 @@
 
 #include "tutor/records/file_names.hpp"
 #include "tutor/records/records.hpp"
+#include "tutor/records/score_parse.hpp"
 
 namespace tutor {
 
@@ -79,11 +80,22 @@ std::string saveAfterHangUp(Tutor& t) {
     return {};
 }
 
+// Whether the file is a score file as this program writes them: only those are named, not
+// any other file whose name happens to look like one.
+bool isScoreFile(Tutor& t, const std::string& name) {
+    try {
+        parseScoreFile(t.console.readFile(name, longestScoreFile));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 std::vector<std::string> hangUpFiles(Tutor& t) {
     std::vector<std::string> names;
     try {
         for (auto& name : t.console.fileNames("*" + scoreExtension))
-            if (isHangUpName(name)) names.push_back(std::move(name));
+            if (isHangUpName(name) && isScoreFile(t, name)) names.push_back(std::move(name));
     } catch (const std::exception&) {
         // A directory that cannot be read has nothing to tell.
     }

@@ -2,6 +2,8 @@
 // question asked; staying goes back to the main menu, or at start-up to the name entry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/keys.hpp"
 #include "tests/tutor/shell/shell_fixture.hpp"
 #include "tutor/records/records.hpp"
@@ -86,7 +88,13 @@ TEST(HangUpSave, WritesUnsavedResultsUnderTheNextFreeNameAndNothingWhenAllIsSave
     EXPECT_EQ(f.h.disk.files["Ann~1.ZOR"], "someone else's");
     EXPECT_EQ(f.h.disk.files["Ann~2.ZOR"].rfind("Ann\r\n", 0), 0u);
     EXPECT_FALSE(hasUnsavedResults(f.t));
-    EXPECT_EQ(hangUpFiles(f.t), (std::vector<std::string>{"Ann~1.ZOR", "Ann~2.ZOR"}));
+    // Only the file this program wrote is named, not another whose name looks the same.
+    EXPECT_EQ(hangUpFiles(f.t), (std::vector<std::string>{"Ann~2.ZOR"}));
+    f.h.disk.files["Bo~7.ZOR"] = f.h.disk.files["Ann~2.ZOR"];
+    f.h.disk.files["Cy~3.ZOR"] = "decoy";
+    auto named = hangUpFiles(f.t);
+    std::sort(named.begin(), named.end());
+    EXPECT_EQ(named, (std::vector<std::string>{"Ann~2.ZOR", "Bo~7.ZOR"}));
 
     // After a save under a long name, the next hang-up file starts from that name, cut so
     // that the load takes it (12 characters at most).
