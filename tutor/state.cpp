@@ -28,7 +28,8 @@ void fillMenus(MenuTable& m) {
     m.sectionLabel = {"", "  FILE    ", "PARAMETERS", " CONCEPTS ", " EXAMPLE  ", "   WORK   "};
     m.menuTitle = {"   MAIN MENU", "   FILE MENU", "PARAMETERS MENU", "   ABOUT MENU", " EXAMPLES MENU",
                    "   WORK  MENU"};
-    m.itemCount = {5, 5, 5, 10, 10, 10};
+    m.itemCount = {5, 6, 5, 10, 10, 11};
+    m.boxRowsAdded = {0, -1, 0, 0, 0, -1};
     const std::array<std::array<const char*, 5>, 3> shortMenus = {{
         {"FILE SECTION", "PARAMETERS SECTION", "KEY CONCEPTS OF ZAROVA DAVAZOVE",
          "STUDY EXAMPLES OF ZAROVA DAVAZOVE", "WORK EXAMPLES OF ZAROVA DAVAZOVE"},
@@ -57,6 +58,9 @@ void fillMenus(MenuTable& m) {
     }};
     for (size_t menu = 0; menu < 3; ++menu)
         for (size_t i = 0; i < 10; ++i) m.itemLabel[menu + 3][i + 1] = areaMenus[menu][i];
+    // Each menu's last item came after the others, so no item moved.
+    m.itemLabel[1][6] = "MY PROGRESS";
+    m.itemLabel[5][practiceItem] = "Practice what I need       ";
 }
 
 }  // namespace

@@ -52,7 +52,9 @@ struct CategoryTable {
 };
 
 inline constexpr int menuCount = 6;  // 0 the main menu, 1 to 5 the section sub-menus
-inline constexpr int maxMenuItems = 10;
+inline constexpr int maxMenuItems = 11;
+// The WORK menu's item after the ten areas: practice of what the student needs.
+inline constexpr int practiceItem = 11;
 
 struct MenuTable {
     std::array<std::string, menuCount> menuTitle;
@@ -60,6 +62,10 @@ struct MenuTable {
     // [menu][item 0..11]; items past the count are empty.
     std::array<std::array<std::string, maxMenuItems + 2>, menuCount> itemLabel;
     std::array<std::string, 6> sectionLabel;  // 0 is empty
+    // Rows taken from the box's two rows an item: the FILE and WORK menus' last items take
+    // one row each, so that the FILE box with the edition notice under it ends on row 23 and
+    // the WORK box on row 23.
+    std::array<int, menuCount> boxRowsAdded{};
 };
 
 struct MessageTable {

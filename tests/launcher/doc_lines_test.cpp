@@ -22,6 +22,7 @@ const std::vector<std::string> headings = {
     "         C. DISK SCORES  -  INPUT",
     "         D. DISK SCORES  -  OUTPUT",
     "         E. MAKE WORKSHEET",
+    "         F. MY PROGRESS",
     "     II. PARAMETERS SECTION",
     "         A. CHANGE THE NUMBER SEED",
     "         B. CHANGE + OR - ( INTEGERS )",
@@ -67,10 +68,10 @@ TEST(DocumentationText, HeadingsAndFixedLinesStandInOrder) {
         at = found;
     }
     // The three lines of the hints follow each other.
-    auto hints = std::find(lines.begin(), lines.end(), padded(headings[16]));
+    auto hints = std::find(lines.begin(), lines.end(), padded(headings[17]));
     ASSERT_LT(hints + 2, lines.end());
-    EXPECT_EQ(*(hints + 1), padded(headings[17]));
-    EXPECT_EQ(*(hints + 2), padded(headings[18]));
+    EXPECT_EQ(*(hints + 1), padded(headings[18]));
+    EXPECT_EQ(*(hints + 2), padded(headings[19]));
     // Paragraphs follow every heading, and closing lines follow the summary screen's.
     EXPECT_GT(lines.end() - at, 5);
 }

@@ -37,9 +37,10 @@ class LauncherPage(PageTest, unittest.TestCase):
         p.idle()
         p.keys(Keys.ENTER)
         p.wait_for_text("FILE MENU")
-        self.assertEqual(p.row(14).rstrip(), "  ABOUT THIS EDITION")
-        self.assertIn("It runs in this web browser.", p.row(15))
-        self.assertIn("SCORES  -  PRINTER opens the browser's print dialog", p.row(20))
+        # Under the FILE menu's box of six items, a row lower than under five.
+        self.assertEqual(p.row(15).rstrip(), "  ABOUT THIS EDITION")
+        self.assertIn("It runs in this web browser.", p.row(16))
+        self.assertIn("SCORES  -  PRINTER opens the browser's print dialog", p.row(21))
         self.assertNotIn("terminal", p.screen())
 
     def test_menu_bar_moves_with_the_arrows_in_reverse_colours(self):

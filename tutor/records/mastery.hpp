@@ -20,7 +20,7 @@ namespace tutor {
 // - guess 0.2: answers are typed numbers, not choices, so a right first answer without
 //   knowing the type is rare; 0.2 leaves room for a set-up half understood.
 // With these, three first-try rights in a row from the start reach mastery (0.977) and
-// two do not (0.890); a miss on a mastered type drops it below 0.95 again.
+// two do not (0.890); a miss just after that drops it below 0.95 again.
 struct KnowledgeParameters {
     float start = 0.2f, learn = 0.15f, slip = 0.1f, guess = 0.2f;
 };

@@ -13,6 +13,13 @@ void printScoreReport(Tutor& t);
 void loadScores(Tutor& t);
 void saveScores(Tutor& t);
 void makeWorksheet(Tutor& t);
+// MY PROGRESS: per area and type the problems worked, the percent right at the first try,
+// the mastery as a bar and the time of work, then the last four weeks; in pages.
+void showProgress(Tutor& t);
+
+// This student's attempts in order: the history's earlier lines, then this session's,
+// those of the current full name only (compared as the class settings compare names).
+std::vector<Attempt> studentAttempts(const Tutor& t);
 
 // Writes the name, the date and time and every score to channel 1, open for output.
 void writeScores(Tutor& t);

@@ -54,20 +54,20 @@ void workAction(Tutor& t, int category) {
 
 // The actions of sections 1 (FILE) and 2 (PARAMETERS), by item; sections 3 to 5 have one
 // action each, for whichever category was chosen.
-const std::array<Action, 5> fileActions = {showScoreSheet, printScoreReport, loadScores, saveScores,
-                                           makeWorksheet};
+const std::array<Action, 6> fileActions = {showScoreSheet, printScoreReport, loadScores, saveScores,
+                                           makeWorksheet, showProgress};
 const std::array<Action, 5> parameterActions = {changeNumberSeed, changeSignMode, changePowerOfTen,
                                                 enterName, changeAllSettings};
 
-Action chosen(const std::array<Action, 5>& actions, int item) {
-    if (item < 1 || item > 5) return nullptr;
+template <size_t N>
+Action chosen(const std::array<Action, N>& actions, int item) {
+    if (item < 1 || item > static_cast<int>(N)) return nullptr;
     return actions[static_cast<size_t>(item - 1)];
 }
 
 // Sections 3 to 5: the sub-menu's items are the categories.
-void runChosen(Tutor& t, int section, AreaAction action) {
-    const int category = runSubMenu(t, section);
-    if (category == 0) return;
+void runArea(Tutor& t, int category, AreaAction action) {
+    if (category < 1 || category > categoryCount) return;
     if (refuseAreaNotOffered(t, category)) return;
     action(t, category);
 }
@@ -80,9 +80,15 @@ void parametersSection(Tutor& t) {
     if (Action a = chosen(parameterActions, runSubMenu(t, 2))) a(t);
 }
 
-void conceptsSection(Tutor& t) { runChosen(t, 3, keyConceptAction); }
-void exampleSection(Tutor& t) { runChosen(t, 4, studyAction); }
-void workSection(Tutor& t) { runChosen(t, 5, workAction); }
+void conceptsSection(Tutor& t) { runArea(t, runSubMenu(t, 3), keyConceptAction); }
+void exampleSection(Tutor& t) { runArea(t, runSubMenu(t, 4), studyAction); }
+void workSection(Tutor& t) {
+    const int item = runSubMenu(t, 5);
+    if (item == practiceItem)
+        practiseWhatINeed(t);
+    else
+        runArea(t, item, workAction);
+}
 
 const std::array<Action, 5> sections = {fileSection, parametersSection, conceptsSection, exampleSection,
                                         workSection};
@@ -110,19 +116,20 @@ struct PassState {
 // A menu drawn afresh with its first item highlighted.
 struct MenuOnScreen {
     common::MenuView view;
-    int barRow = tutorMenuLayout.firstItemRow;
+    common::MenuLayout layout;
+    int barRow = layout.firstItemRow;
 };
 
 MenuOnScreen drawMenu(Tutor& t, int menu) {
     t.counters.menuItem = 1;
-    MenuOnScreen m{menuView(t, menu)};
-    m.barRow = common::drawMenuScreen(t.console, tutorMenuLayout, m.view, t.counters.menuItem);
+    MenuOnScreen m{menuView(t, menu), menuLayout(t, menu)};
+    m.barRow = common::drawMenuScreen(t.console, m.layout, m.view, t.counters.menuItem);
     return m;
 }
 
 // RETURN or ESC, after any moves of the bar; the item chosen is in t.counters.menuItem.
 int awaitChoice(Tutor& t, MenuOnScreen& m) {
-    return common::awaitMenuChoice(t.console, tutorMenuLayout, m.view, t.counters.menuItem, m.barRow);
+    return common::awaitMenuChoice(t.console, m.layout, m.view, t.counters.menuItem, m.barRow);
 }
 
 // One pass: the main menu drawn afresh, then keys until a section or the quit path ends.
@@ -160,12 +167,21 @@ common::MenuView menuView(const Tutor& t, int menu) {
     return view;
 }
 
+common::MenuLayout menuLayout(const Tutor& t, int menu) {
+    common::MenuLayout layout = tutorMenuLayout;
+    layout.extraInnerRows = t.menus.boxRowsAdded[static_cast<size_t>(menu)];
+    return layout;
+}
+
 int runSubMenu(Tutor& t, int section) {
     auto& c = t.console;
     MenuOnScreen menu = drawMenu(t, section);
     if (section == 1 || section == 2) {
+        // One blank row under the box, which is drawn from row 1: the notice from row 14
+        // under five items, from row 15 under the FILE menu's six.
+        const int boxRows = 2 + 2 * menu.view.itemCount() + menu.layout.extraInnerRows;
         c.normal();
-        c.moveCursor(14, 1);
+        c.moveCursor(boxRows + 2, 1);
         for (const std::string& line : t.editionNotice) c.print(line);
     }
     const bool escaped = awaitChoice(t, menu) == common::keys::codeEscape;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tutor/problems/problem_layout.hpp"
+#include "tutor/records/mastery.hpp"
 #include "tutor/state.hpp"
 
 namespace tutor {
@@ -14,6 +15,8 @@ const std::string& conceptNote(int category, int row);
 // category.
 void showKeyConcept(Tutor& t, int category);
 
+// Puts the type's item number in front of its statement, as the picker lists it.
+void numberStatement(Tutor& t, int category, int type);
 // The two halves of the picker: the numbered list of the category's statements (each
 // statement gets its item number put in front), and the wait for a digit 0 to 5.
 void listProblemTypes(Tutor& t, int category);
@@ -31,9 +34,19 @@ void studyExample(Tutor& t, int category);
 
 // A fresh problem of the category to work, with three tries, hints and scoring.
 void workProblem(Tutor& t, int category);
-// Problem `type` of the category's problem set as generated last, worked on a fresh frame:
-// the part of workProblem after the type is picked, for a caller that chooses the type.
+// Problem `type` of the category's problem set as generated last, worked on the work frame
+// as drawn: the part of workProblem after the type is picked, for a caller that chooses
+// the type.
 void workProblemOfType(Tutor& t, int category, int type);
+
+// Practice of what the student needs: among the areas the class offers, the type with the
+// lowest mastery that is not mastered yet (ties: the earlier area, then type), worked
+// problem after problem until it is mastered, then the next such type; until ESC or until
+// everything offered is mastered.
+void practiseWhatINeed(Tutor& t);
+// The type practice takes next from progressByType's list: nullptr when every type of the
+// areas offered is mastered (or no area is offered).
+const TypeProgress* practiceChoice(const std::vector<TypeProgress>& progress, const ClassSettings& settings);
 // Whether a typed answer has the numeric value of the answer text.
 bool isRightAnswer(const std::string& answer, const std::string& typed);
 // Recomputes percentRight of the category and type, and percentCorrect.

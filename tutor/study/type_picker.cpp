@@ -3,14 +3,18 @@
 
 namespace tutor {
 
+void numberStatement(Tutor& t, int category, int type) {
+    auto& statement = t.problems.statement[static_cast<size_t>(category)][static_cast<size_t>(type)];
+    statement = common::numberText(static_cast<float>(type)) + ".)  " + statement;
+}
+
 void listProblemTypes(Tutor& t, int category) {
     auto& c = t.console;
     const int n = t.categories.typeCount[static_cast<size_t>(category)];
     c.printAt(5, 1, " 0.)  For NO selection");
     for (int type = 1; type <= n; ++type) {
-        auto& statement = t.problems.statement[static_cast<size_t>(category)][static_cast<size_t>(type)];
-        statement = common::numberText(static_cast<float>(type)) + ".)  " + statement;
-        c.print(statement);
+        numberStatement(t, category, type);
+        c.print(t.problems.statement[static_cast<size_t>(category)][static_cast<size_t>(type)]);
     }
     c.printAt(20, 2, t.messages(5));
 }

@@ -128,6 +128,7 @@ void workProblem(Tutor& t, int category) {
     generateProblemSet(t, category);
     const int picked = pickProblemType(t, category);
     if (picked == 0) return;
+    drawWorkFrame(t);
     workProblemOfType(t, category, picked);
 }
 
@@ -136,7 +137,6 @@ void workProblemOfType(Tutor& t, int category, int picked) {
     auto& n = t.counters;
     int tryNumber = 1;
     n.currentCategory = category;
-    drawWorkFrame(t);
     n.currentType = picked;
     const auto c = static_cast<size_t>(category);
     const auto type = static_cast<size_t>(picked);

@@ -61,6 +61,49 @@ TEST(MainLoop, BarWrapsAroundInMenusOfFiveAndTen) {
     }
 }
 
+// MY PROGRESS comes after the FILE menu's five items, the practice entry after the WORK
+// menu's ten areas: no item moves, each box grows by one row.
+TEST(MainLoop, TheNewEntriesComeLastInTheirMenus) {
+    struct Case {
+        int section, lastRow;
+        const char* lastLabel;
+        const char* itemBefore;
+        int boxBottom;
+        int actionRow;
+        const char* actionText;
+    };
+    const Case cases[] = {
+        {1, 10, "   MY PROGRESS   ", "   MAKE WORKSHEET   ", 13, 1,
+         " MY PROGRESS  -  Ann                                                PAGE 1 OF 2"},
+        {5, 15, "   Practice what I need          ", "   Work examples of LEVER       ", 23, 20,
+         "  Ann, you need most type 1 of the NUMBER PROBLEMS."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.section);
+        for (bool choose : {false, true}) {
+            ShellFixture f;
+            for (int i = 1; i < c.section; ++i) f.down();
+            f.h.keys.enter();
+            f.up();
+            if (choose) f.h.keys.enter();
+            f.runLoop();
+            if (choose) {
+                EXPECT_EQ(f.row(c.actionRow), c.actionText);
+                continue;
+            }
+            const std::string label = c.lastLabel, before = c.itemBefore;
+            EXPECT_EQ(f.h.at(c.lastRow, 6, static_cast<int>(label.size())), label);
+            EXPECT_TRUE(f.rowIs(c.lastRow, true, 6, 5 + static_cast<int>(label.size())));
+            EXPECT_EQ(f.h.at(c.lastRow - 1, 6, static_cast<int>(before.size())), before);
+            EXPECT_EQ(f.h.at(c.lastRow + 2, 6, 35), "  ESC  TO  EXIT  - RETURN TO SELECT");
+            EXPECT_EQ(f.h.at(c.boxBottom, 1, 1), "\xC8");
+            EXPECT_EQ(f.h.at(c.boxBottom - 1, 1, 1), "\xBA");
+            EXPECT_EQ(f.row(c.boxBottom + 1), "");
+            EXPECT_EQ(f.t.counters.menuItem, c.section == 1 ? 6 : practiceItem);
+        }
+    }
+}
+
 TEST(MainLoop, CapitalHAndPAreArrowsAndOtherKeysDoNothing) {
     ShellFixture f;
     f.h.keys.type("PPH");
@@ -108,12 +151,14 @@ TEST(MainLoop, FileAndParameterSubMenusShowTheNotice) {
             EXPECT_EQ(f.h.at(16, 6, 35), "  ESC  TO  EXIT  - RETURN TO SELECT");
             continue;
         }
-        EXPECT_EQ(f.row(13), "");
-        for (int r = 14; r <= 22; ++r) {
+        // FILE has six items, its box one row longer; the notice keeps a blank row above it.
+        const int blank = section == 1 ? 14 : 13;
+        EXPECT_EQ(f.row(blank), "");
+        for (int r = blank + 1; r <= blank + 9; ++r) {
             EXPECT_FALSE(f.row(r).empty()) << r;
             EXPECT_TRUE(f.rowIs(r, false)) << r;
         }
-        EXPECT_EQ(f.row(23), "");
+        EXPECT_EQ(f.row(blank + 10), "");
         EXPECT_TRUE(f.h.isReverse(5, 6));
     }
 }

@@ -1,0 +1,105 @@
+// Practice of what the student needs, chosen from the mastery of each type.
+#include "common/keys.hpp"
+#include "tutor/records/records.hpp"
+#include "tutor/shell/work_frame.hpp"
+#include "tutor/study/study.hpp"
+
+namespace tutor {
+
+namespace {
+
+// RETURN (true) or ESC (false); every other key is dropped.
+bool returnNotEscape(Tutor& t) {
+    for (;;) {
+        const std::string key = t.console.waitKey();
+        if (key.size() != 1) continue;
+        if (key[0] == common::keys::codeReturn) return true;
+        if (key[0] == common::keys::codeEscape) return false;
+    }
+}
+
+std::string typeName(const Tutor& t, const TypeProgress& p) {
+    return "type " + std::to_string(p.type) + " of the" + t.categories.categoryName(p.category);
+}
+
+std::string percent(float mastery) {
+    return std::to_string(static_cast<int>(common::floorOf(common::Wide(mastery) * 100))) + " %";
+}
+
+// The student's progress in one type as the history now stands.
+TypeProgress progressOf(const Tutor& t, int category, int type) {
+    for (const TypeProgress& p : progressByType(studentAttempts(t)))
+        if (p.category == category && p.type == type) return p;
+    return {};
+}
+
+// Three rows in the message area of the screen as it stands; false on ESC.
+bool askInMessageArea(Tutor& t, const std::string& first, const std::string& second, const std::string& keys) {
+    auto& c = t.console;
+    c.normal();
+    clearMessageArea(t);
+    c.printAt(20, 2, first);
+    if (!second.empty()) c.printAt(21, 2, second);
+    c.printAt(22, 2, keys, common::Ending::None);
+    return returnNotEscape(t);
+}
+
+const std::string keysToGoOn = "   RETURN to go on        ESC back to the menu";
+
+}  // namespace
+
+const TypeProgress* practiceChoice(const std::vector<TypeProgress>& progress, const ClassSettings& settings) {
+    const TypeProgress* choice = nullptr;
+    for (const TypeProgress& p : progress) {
+        if (!settings.isOffered(p.category) || p.mastered()) continue;
+        // In the tutor's order, so a tie keeps the earlier area and type.
+        if (!choice || p.mastery < choice->mastery) choice = &p;
+    }
+    return choice;
+}
+
+void practiseWhatINeed(Tutor& t) {
+    for (;;) {
+        const std::vector<TypeProgress> progress = progressByType(studentAttempts(t));
+        const TypeProgress* choice = practiceChoice(progress, t.classSettings);
+        drawDialogueFrame(t);
+        if (!choice) {
+            bool anyOffered = false;
+            for (int k = 1; k <= categoryCount; ++k) anyOffered = anyOffered || t.classSettings.isOffered(k);
+            if (anyOffered)
+                askInMessageArea(t, " Well done, " + t.settings.promptName + "! You have MASTERED every type of problem",
+                                 " your class offers. MY PROGRESS in the FILE menu shows them all.", t.messages(2));
+            else
+                askInMessageArea(t, " Your class offers no area to practise.", "", t.messages(2));
+            return;
+        }
+        const int category = choice->category, type = choice->type;
+        const std::string name = typeName(t, *choice);
+        if (!askInMessageArea(t, " " + t.settings.promptName + ", you need most " + name + ".",
+                              choice->started() ? " Your mastery of it is " + percent(choice->mastery) +
+                                                      "; 95 % is mastered."
+                                                : " You have not worked it yet.",
+                              keysToGoOn))
+            return;
+        for (;;) {
+            generateProblemSet(t, category);
+            numberStatement(t, category, type);
+            drawWorkFrame(t);
+            t.console.printAt(2, 3, "PRACTICE WHAT I NEED:  " + name + "   mastery " +
+                                        percent(progressOf(t, category, type).mastery));
+            workProblemOfType(t, category, type);
+            const TypeProgress now = progressOf(t, category, type);
+            if (now.mastered()) {
+                if (!askInMessageArea(t, " Well done, " + t.settings.promptName + "! You have MASTERED " + name + ".",
+                                      " On to the next type you need.", keysToGoOn))
+                    return;
+                break;
+            }
+            if (!askInMessageArea(t, " Your mastery of " + name + " is now " + percent(now.mastery) + ".",
+                                  " Another problem of this type comes next.", keysToGoOn))
+                return;
+        }
+    }
+}
+
+}  // namespace tutor
