@@ -1,6 +1,7 @@
 #include "tutor/records/class_worksheet.hpp"
 
 #include <algorithm>
+#include <set>
 
 #include "tutor/problems/generators.hpp"
 #include "tutor/records/worksheet.hpp"
@@ -50,12 +51,15 @@ int TypeSelection::areasUsed() const {
 std::string versionLetter(int version) { return std::string(1, static_cast<char>('A' + version - 1)); }
 
 std::vector<WorksheetProblem> generateSelectedProblems(const NumberSettings& settings, common::RandomSource& random,
-                                                       const TypeSelection& selection) {
-    return generateSelectedProblems(settings, [&random](int) -> common::RandomSource& { return random; }, selection);
+                                                       const TypeSelection& selection, bool lettered) {
+    return generateSelectedProblems(settings, [&random](int) -> common::RandomSource& { return random; }, selection,
+                                    lettered);
 }
 
 std::vector<WorksheetProblem> generateSelectedProblems(const NumberSettings& settings, const AreaSources& sourceOf,
-                                                       const TypeSelection& selection) {
+                                                       const TypeSelection& selection, bool lettered) {
+    std::array<std::uint32_t, categoryCount + 1> startOf{};
+    for (int k = 1; k <= categoryCount; ++k) startOf[static_cast<size_t>(k)] = sourceOf(k).state();
     std::vector<WorksheetProblem> problems;
     Operands operands;
     ProblemSet set;
@@ -65,17 +69,30 @@ std::vector<WorksheetProblem> generateSelectedProblems(const NumberSettings& set
         const int rounds = *std::max_element(counts.begin() + 1, counts.begin() + 1 + types);
         // [type][round]: each round is one generation of the area.
         std::vector<std::vector<WorksheetProblem>> byType(static_cast<size_t>(types) + 1);
+        auto already = [&byType](int type, const std::string& statement) {
+            const auto& ofType = byType[static_cast<size_t>(type)];
+            return std::any_of(ofType.begin(), ofType.end(),
+                               [&statement](const WorksheetProblem& p) { return p.statement == statement; });
+        };
+        common::RandomSource& random = sourceOf(k);
         for (int r = 0; r < rounds; ++r) {
-            generateProblemSet(k, settings, sourceOf(k), operands, set);
+            if (lettered) random.setState(roundRandomState(startOf[static_cast<size_t>(k)], k, r));
+            generateProblemSet(k, settings, random, operands, set);
             for (int type = 1; type <= types; ++type) {
                 if (counts[static_cast<size_t>(type)] <= r) continue;
+                const auto c = static_cast<size_t>(k), t = static_cast<size_t>(type);
+                // A problem the sheet has already is drawn again, as long as the settings
+                // give others: a setting with few different problems keeps the repeat.
+                for (int tries = 0; lettered && tries < classWorksheetRepeatRedraws && already(type, set.statement[c][t]);
+                     ++tries)
+                    generateProblemSet(k, settings, random, operands, set);
                 WorksheetProblem p;
                 p.category = k;
                 p.type = type;
-                p.statement = set.statement[static_cast<size_t>(k)][static_cast<size_t>(type)];
-                p.answer = set.answer[static_cast<size_t>(k)][static_cast<size_t>(type)];
-                for (size_t line = 0; line < 3; ++line) p.solution[line] = set.solution[static_cast<size_t>(type)][line + 1];
-                byType[static_cast<size_t>(type)].push_back(std::move(p));
+                p.statement = set.statement[c][t];
+                p.answer = set.answer[c][t];
+                for (size_t line = 0; line < 3; ++line) p.solution[line] = set.solution[t][line + 1];
+                byType[t].push_back(std::move(p));
             }
         }
         for (auto& ofType : byType)
@@ -87,22 +104,36 @@ std::vector<WorksheetProblem> generateSelectedProblems(const NumberSettings& set
     return problems;
 }
 
-std::uint32_t versionsRandomState(long classNumber) {
-    // No student's name holds a line break, so no student's source starts here.
-    return studentRandomState("\rWORKSHEET VERSIONS", classNumber, 0);
+std::uint32_t versionRandomState(long classNumber, int version) {
+    std::set<std::uint32_t> earlier;
+    std::uint32_t state = 0;
+    for (int v = 1; v <= version; ++v) {
+        // No student's name holds a line break, so no student's source starts here; one
+        // mark more for each earlier version that already starts there.
+        std::string name = "\rWORKSHEET VERSION " + versionLetter(v);
+        for (state = studentRandomState(name, classNumber, 0); earlier.count(state) != 0;
+             state = studentRandomState(name, classNumber, 0))
+            name += '\'';
+        earlier.insert(state);
+    }
+    return state;
+}
+
+std::uint32_t roundRandomState(std::uint32_t versionState, int area, int round) {
+    return studentRandomState("\rROUND " + std::to_string(round), versionState, area);
 }
 
 std::vector<WorksheetVersion> makeWorksheetVersions(const ClassSettings& settings, const TypeSelection& selection,
                                                     int versions, const std::string& date) {
-    common::RandomSource random;
-    random.setState(versionsRandomState(settings.classNumber));
     std::vector<WorksheetVersion> out;
     for (int v = 1; v <= versions; ++v) {
         WorksheetHeading heading;
         heading.nameLine = blankNameLine;
         heading.version = versionLetter(v);
         heading.date = date;
-        const auto problems = generateSelectedProblems(settings.start, random, selection);
+        common::RandomSource random;
+        random.setState(versionRandomState(settings.classNumber, v));
+        const auto problems = generateSelectedProblems(settings.start, random, selection, true);
         out.push_back({heading.version, layOut(settings, selection, problems, heading)});
     }
     return out;

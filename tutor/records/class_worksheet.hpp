@@ -25,28 +25,42 @@ struct TypeSelection {
     int areasUsed() const;
 };
 
+// Generations allowed for one problem of a lettered version that the version already has,
+// before the repeat is kept (the settings may have no other problem of that type).
+inline constexpr int classWorksheetRepeatRedraws = 200;
+
 // The chosen problems, numbered from 1: area by area and type by type; the problems of one
 // area come from as many successive generations as its largest count, drawn from the
-// source `sourceOf` gives for the area.
+// source `sourceOf` gives for the area. For a lettered version (`lettered`) each of those
+// generations starts from its own roundRandomState, made from the state the area's source
+// had at the call, and a problem the list already has is replaced by one of a further
+// generation of its area (at most classWorksheetRepeatRedraws of them).
 using AreaSources = std::function<common::RandomSource&(int area)>;
 std::vector<WorksheetProblem> generateSelectedProblems(const NumberSettings& settings, const AreaSources& sourceOf,
-                                                       const TypeSelection& selection);
+                                                       const TypeSelection& selection, bool lettered = false);
 // The same from one source for every area, in turn.
 std::vector<WorksheetProblem> generateSelectedProblems(const NumberSettings& settings, common::RandomSource& random,
-                                                       const TypeSelection& selection);
+                                                       const TypeSelection& selection, bool lettered = false);
 
 struct WorksheetVersion {
     std::string label;  // "A", "B" ... or the student's name
     WorksheetParts parts;
 };
 
-// Where lettered versions start: a state made from the class number alone, so that they
+// Where lettered version `version` (1, 2 ...) of a class starts: a state made from the class
+// number and the letter, none the same as an earlier version's of the class, so that they
 // are not the problems every student meets first in the tutor (whose source starts at the
 // same value every run), and another class number gives other versions.
-std::uint32_t versionsRandomState(long classNumber);
+std::uint32_t versionRandomState(long classNumber, int version);
 
-// `versions` lettered versions under the class's starting numbers, one after another from
-// versionsRandomState, each with other problems.
+// Where generation `round` (0, 1 ...) of `area` starts in the version that starts at
+// `versionState`. Rounds that started where the one before ended fell into step with other
+// versions where every draw is sent back often (tenths with seed 12 and both signs), and
+// gave the same sheets; each round from its own state keeps the versions apart.
+std::uint32_t roundRandomState(std::uint32_t versionState, int area, int round);
+
+// `versions` lettered versions under the class's starting numbers, each from its own
+// versionRandomState, without a problem twice where the settings allow.
 std::vector<WorksheetVersion> makeWorksheetVersions(const ClassSettings& settings, const TypeSelection& selection,
                                                     int versions, const std::string& date);
 

@@ -60,11 +60,11 @@ TEST(ClassWorksheet, ChosenTypesOnlyInAreaAndTypeOrder) {
 TEST(ClassWorksheet, VersionsHaveOtherProblemsEachWithItsOwnKey) {
     const auto versions = makeWorksheetVersions(ClassSettings{}, mixedSelection(), 3, "03-14-1991");
     ASSERT_EQ(versions.size(), 3u);
-    common::RandomSource again;
-    again.setState(versionsRandomState(0));
     std::set<std::string> sheets;
     for (size_t v = 0; v < versions.size(); ++v) {
         const auto& version = versions[v];
+        common::RandomSource again;
+        again.setState(versionRandomState(0, static_cast<int>(v) + 1));
         EXPECT_EQ(version.label, std::string(1, static_cast<char>('A' + v)));
         const std::string sheet = joined(version.parts.sheet);
         const std::string key = joined(version.parts.key);
@@ -77,7 +77,7 @@ TEST(ClassWorksheet, VersionsHaveOtherProblemsEachWithItsOwnKey) {
         EXPECT_NE(sheet.find(" MIXED AREAS - 16 problems\n"), std::string::npos);
         // The same problems, drawn again in the same order, are this version's: its sheet
         // states them and its key answers them.
-        for (const auto& p : generateSelectedProblems(NumberSettings{}, again, mixedSelection())) {
+        for (const auto& p : generateSelectedProblems(NumberSettings{}, again, mixedSelection(), true)) {
             EXPECT_NE(sheet.find(opening(p.statement)), std::string::npos) << version.label << p.number;
             EXPECT_NE(key.find(answerKeyLine(p) + "\n"), std::string::npos) << version.label << p.number;
         }
@@ -93,13 +93,80 @@ TEST(ClassWorksheet, VersionsHaveOtherProblemsEachWithItsOwnKey) {
               joined(versions[0].parts.sheet));
 }
 
+// Every type ten times: the whole choice a teacher can make.
+TypeSelection everyTypeTenTimes() {
+    TypeSelection s;
+    for (int k = 1; k <= categoryCount; ++k)
+        for (int type = 1; type <= generatedTypeCount[static_cast<size_t>(k)]; ++type)
+            s.count[static_cast<size_t>(k)][static_cast<size_t>(type)] = classWorksheetMaxPerType;
+    return s;
+}
+
+// Tenths, seed 12, both signs: versions made one after another from one source once fell
+// into step after a few versions (B = E = H ..., C = F = ...), as every draw there is sent
+// back many times.
+TEST(ClassWorksheet, TwentySixVersionsAreTwentySixWorksheetsWithoutRepeats) {
+    ClassSettings settings;
+    settings.classNumber = 1;
+    settings.start = {.numberSeed = 12, .signMode = 1, .powerOfTen = -1};
+    const TypeSelection all = everyTypeTenTimes();
+    const auto versions = makeWorksheetVersions(settings, all, classWorksheetMaxVersions, "03-14-1991");
+    ASSERT_EQ(versions.size(), static_cast<size_t>(classWorksheetMaxVersions));
+    std::set<std::string> sheets, keys;
+    std::set<std::uint32_t> starts;
+    for (int v = 1; v <= classWorksheetMaxVersions; ++v) {
+        // The sheet and key without the lines that name the version.
+        auto withoutLetter = [](const std::vector<WorksheetPage>& pages) {
+            std::string all;
+            for (const auto& page : pages)
+                for (const auto& line : page)
+                    if (line.find("VERSION") == std::string::npos) all += line + "\n";
+            return all;
+        };
+        sheets.insert(withoutLetter(versions[static_cast<size_t>(v) - 1].parts.sheet));
+        keys.insert(withoutLetter(versions[static_cast<size_t>(v) - 1].parts.key));
+        starts.insert(versionRandomState(1, v));
+        if (v != 1 && v != 13 && v != classWorksheetMaxVersions) continue;
+        // Within one version no problem comes twice.
+        common::RandomSource random;
+        random.setState(versionRandomState(1, v));
+        std::set<std::string> statements;
+        const auto problems = generateSelectedProblems(settings.start, random, all, true);
+        ASSERT_EQ(problems.size(), 300u);
+        for (const auto& p : problems) statements.insert(p.statement);
+        EXPECT_EQ(statements.size(), problems.size()) << versionLetter(v);
+        EXPECT_NE(joined(versions[static_cast<size_t>(v) - 1].parts.key).find(answerKeyLine(problems.back())),
+                  std::string::npos);
+    }
+    EXPECT_EQ(sheets.size(), static_cast<size_t>(classWorksheetMaxVersions));
+    EXPECT_EQ(keys.size(), static_cast<size_t>(classWorksheetMaxVersions));
+    EXPECT_EQ(starts.size(), static_cast<size_t>(classWorksheetMaxVersions));
+    // Another class's versions start elsewhere.
+    for (int v = 1; v <= classWorksheetMaxVersions; ++v) EXPECT_EQ(starts.count(versionRandomState(2, v)), 0u) << v;
+}
+
+// Where the settings give fewer problems of a type than the sheet asks for, the repeats are
+// kept: the sheet is still made whole.
+TEST(ClassWorksheet, FewDifferentProblemsStillMakeTheSheet) {
+    TypeSelection consecutive;
+    consecutive.count[1][4] = classWorksheetMaxPerType;  // seed 2: the first integer is 1 or 2
+    common::RandomSource random;
+    const auto problems =
+        generateSelectedProblems({.numberSeed = 2, .signMode = 0, .powerOfTen = 0}, random, consecutive, true);
+    ASSERT_EQ(problems.size(), 10u);
+    std::set<std::string> statements;
+    for (const auto& p : problems) statements.insert(p.statement);
+    EXPECT_LT(statements.size(), 10u);
+    EXPECT_GE(statements.size(), 1u);
+}
+
 TEST(ClassWorksheet, EveryVersionOfAreasThatOnceDividedByZeroIsWhole) {
     TypeSelection mixture;
     mixture.count[5][1] = mixture.count[5][2] = 10;
     // About one MIXTURE generation in ten used to divide by zero; the generation now draws
     // such a problem again where it is built, so every version has all its problems.
     common::RandomSource random;
-    random.setState(versionsRandomState(0));
+    random.setState(versionRandomState(0, 1));
     for (int v = 1; v <= tutor::classWorksheetMaxVersions; ++v)
         EXPECT_NO_THROW(generateSelectedProblems(NumberSettings{}, random, mixture)) << v;
     const auto versions = makeWorksheetVersions(ClassSettings{}, mixture, 5, "03-14-1991");
