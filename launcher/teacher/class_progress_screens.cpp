@@ -54,8 +54,9 @@ void drawProgressNotice(common::Console& c) {
     c.print(" The CSV files: one row per problem worked, and one per student and type.");
 }
 
-// Writes the pages as one print job, a form feed between pages and none after the last.
-void printPages(common::Console& c, const std::vector<std::vector<std::string>>& pages) {
+}  // namespace
+
+void printProgressPages(common::Console& c, const std::vector<std::vector<std::string>>& pages) {
     auto& out = c.printer();
     for (size_t p = 0; p < pages.size(); ++p) {
         if (p > 0) common::printText(out, "\f", common::Ending::None);
@@ -63,8 +64,6 @@ void printPages(common::Console& c, const std::vector<std::vector<std::string>>&
     }
     c.endPrintJob();
 }
-
-}  // namespace
 
 std::string progressCsvFileName(const std::string& base, const std::string& part) {
     return base + "-" + part + ".CSV";
@@ -113,7 +112,7 @@ void printClassProgress(common::Console& c) {
     if (printerReadyCheck(c) == "1") return;
     const ClassProgress progress = readClassProgress(c.files());
     // Read and laid out in full before anything is sent: one job, whole.
-    printPages(c, progressPages(progress, c.dateText()));
+    printProgressPages(c, progressPages(progress, c.dateText()));
     showDone(c, " The progress of " + std::to_string(progress.students.size()) + " students is printed.");
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "common/console/console.hpp"
 #include "common/menu/menu.hpp"
@@ -21,6 +22,9 @@ void printClassProgress(common::Console& console);
 // Asks the first part of the names and writes NAME-ATTEMPTS.CSV and NAME-MASTERY.CSV,
 // asking before it replaces either.
 void exportClassProgress(common::Console& console);
+
+// The pages as one print job, a form feed between two pages and none after the last.
+void printProgressPages(common::Console& console, const std::vector<std::vector<std::string>>& pages);
 
 // "NAME" and "ATTEMPTS" give "NAME-ATTEMPTS.CSV".
 std::string progressCsvFileName(const std::string& base, const std::string& part);

@@ -1,5 +1,6 @@
 #include "launcher/teacher/command_line.hpp"
 
+#include <algorithm>
 #include <exception>
 
 #include "common/console/console.hpp"
@@ -7,6 +8,7 @@
 #include "common/console/headless.hpp"
 #include "common/errors.hpp"
 #include "launcher/teacher/class_report.hpp"
+#include "launcher/teacher/progress_command_line.hpp"
 #include "launcher/teacher/teacher.hpp"
 #include "tutor/problems/generators.hpp"
 #include "tutor/records/worksheet.hpp"
@@ -19,6 +21,7 @@ namespace {
 struct Options {
     bool help = false, report = false, print = false, replace = false, checkSettings = false;
     std::optional<std::string> csv, worksheets, versions, student, files;
+    ProgressRequest progress;
 };
 
 std::string upper(std::string s) {
@@ -71,7 +74,8 @@ std::optional<tutor::TypeSelection> typesOf(const std::string& list) {
 }
 
 bool takesValue(const std::string& a) {
-    return a == "--csv" || a == "--worksheets" || a == "--versions" || a == "--student" || a == "--files";
+    return a == "--csv" || a == "--worksheets" || a == "--versions" || a == "--student" || a == "--files" ||
+           a == "--attempts-csv" || a == "--mastery-csv";
 }
 
 std::optional<std::string> parse(const std::vector<std::string>& args, Options& o) {
@@ -97,9 +101,17 @@ std::optional<std::string> parse(const std::vector<std::string>& args, Options& 
         else if (a == "--versions") o.versions = value;
         else if (a == "--student") o.student = value;
         else if (a == "--files") o.files = value;
+        else if (a == "--progress") o.progress.show = true;
+        else if (a == "--attempts-csv") o.progress.attemptsCsv = value;
+        else if (a == "--mastery-csv") o.progress.masteryCsv = value;
         else return "option not understood: " + args[i];
     }
     if (o.csv && o.csv->empty()) return "--csv needs a file name";
+    if (o.progress.attemptsCsv && o.progress.attemptsCsv->empty()) return "--attempts-csv needs a file name";
+    if (o.progress.masteryCsv && o.progress.masteryCsv->empty()) return "--mastery-csv needs a file name";
+    if (o.progress.attemptsCsv && o.progress.masteryCsv &&
+        csvFileName(*o.progress.attemptsCsv) == csvFileName(*o.progress.masteryCsv))
+        return "--attempts-csv and --mastery-csv need two file names";
     if (!o.worksheets && (o.versions || o.student || o.files)) return "--versions, --student and --files go with --worksheets";
     if (o.versions && o.student) return "--versions and --student do not go together";
     if (o.files && o.files->empty()) return "--files needs the first part of the file names";
@@ -126,6 +138,8 @@ int checkSettings(common::FileSystem& files, std::ostream& out) {
 std::string usageText() {
     return "Usage: OSPELT                       the menus: documentation, the tutor, TEACHER\n"
            "       OSPELT --class-report [--csv FILE [--replace]] [--print]\n"
+           "       OSPELT --progress [--print] [--attempts-csv FILE] [--mastery-csv FILE]\n"
+           "              [--replace]\n"
            "       OSPELT --worksheets TYPES [--versions K | --student NAME]\n"
            "              [--files BASE [--replace]]\n"
            "       OSPELT --check-settings\n"
@@ -137,7 +151,21 @@ std::string usageText() {
            "  --csv FILE      write the class report as CSV to FILE (.CSV is added when the\n"
            "                  name has no extension); an existing file is kept unless\n"
            "                  --replace is given\n"
-           "  --print         print the class report as one job on the default printer\n"
+           "  --print         print the class report (with --progress: the progress) as\n"
+           "                  one job on the default printer\n"
+           "  --progress      read the history file (.HIS) beside each score file and write\n"
+           "                  the class's progress to standard output: each student's\n"
+           "                  mastery of each type (most need first), the work per week,\n"
+           "                  and per type the share right at the first try and the most\n"
+           "                  common wrong answers; history lines that cannot be read are\n"
+           "                  named on standard error and left out\n"
+           "  --attempts-csv FILE\n"
+           "                  write every problem worked in the histories as CSV to FILE,\n"
+           "                  a row per problem\n"
+           "  --mastery-csv FILE\n"
+           "                  write each student's mastery of each type as CSV to FILE, a\n"
+           "                  row per student and type (for both: .CSV is added when the\n"
+           "                  name has no extension, and --replace as for --csv)\n"
            "  --worksheets TYPES\n"
            "                  make class worksheets under the class settings; TYPES is a\n"
            "                  list like NUMBER.2=3,LEVER=1: an area (name or 1 to 10), a\n"
@@ -176,7 +204,10 @@ std::optional<int> runCommandLine(const std::vector<std::string>& args, CommandL
         err << "OSPELT: --versions: a number from 1 to 26\n";
         return 2;
     }
-    if (!o.worksheets && !o.checkSettings && (o.csv || o.print)) o.report = true;
+    // --print goes with the class report unless it goes with the progress.
+    if (!o.worksheets && !o.checkSettings && (o.csv || (o.print && !o.progress.show))) o.report = true;
+    o.progress.print = o.print && o.progress.show;
+    o.progress.replace = o.replace;
 
     // The functions of the screens, on the real files, printer and clock, with no terminal.
     common::ScriptedTerminal noTerminal;
@@ -203,6 +234,7 @@ std::optional<int> runCommandLine(const std::vector<std::string>& args, CommandL
             }
             if (o.print) tutor::printWorksheet(console, reportPages(classReport, console.dateText()));
         }
+        if (o.progress.any()) status = std::max(status, runProgressRequest(o.progress, console, out, err));
         if (o.worksheets) {
             WorksheetOrder order;
             order.selection = *selection;
