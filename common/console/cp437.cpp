@@ -128,13 +128,17 @@ std::string toUtf8(std::string_view bytes, Controls controls) {
     return out;
 }
 
-std::string fromUtf8(std::string_view text, char missing) {
-    std::string out;
-    out.reserve(text.size());
+namespace {
+
+// Calls `each` with every character of a UTF-8 text, and with nullopt for each byte that is
+// not part of a valid sequence.
+template <class Each>
+void forEachCharacter(std::string_view text, Each each) {
     for (size_t i = 0; i < text.size();) {
         const auto lead = static_cast<std::uint8_t>(text[i]);
         if (lead < 0x80) {
-            out += text[i++];
+            each(std::optional<char32_t>(lead));
+            ++i;
             continue;
         }
         // The sequence's length and the smallest code it may stand for (no overlong forms).
@@ -149,14 +153,37 @@ std::string fromUtf8(std::string_view text, char missing) {
         }
         const char32_t smallest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
         if (!valid || c < smallest || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-            out += missing;
+            each(std::optional<char32_t>());
             ++i;
             continue;
         }
-        const auto code = fromTyped(c);
-        out += code ? static_cast<char>(*code) : missing;
+        each(std::optional<char32_t>(c));
         i += length;
     }
+}
+
+}  // namespace
+
+std::string fromUtf8(std::string_view text, char missing) {
+    std::string out;
+    out.reserve(text.size());
+    forEachCharacter(text, [&](std::optional<char32_t> c) {
+        const auto code = c ? fromTyped(*c) : std::nullopt;
+        out += code ? static_cast<char>(*code) : missing;
+    });
+    return out;
+}
+
+std::string unkeptCharacters(std::string_view text) {
+    std::u32string seen;
+    std::string out;
+    forEachCharacter(text, [&](std::optional<char32_t> c) {
+        const char32_t shown = c ? *c : 0xFFFD;  // a byte that is not UTF-8: the replacement sign
+        if ((c && fromTyped(*c)) || seen.find(shown) != std::u32string::npos) return;
+        seen += shown;
+        if (!out.empty()) out += ' ';
+        appendUtf8(out, shown);
+    });
     return out;
 }
 

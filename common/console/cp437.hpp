@@ -44,6 +44,11 @@ std::string toUtf8(std::string_view bytes, Controls controls);
 // no glyph for and for each byte that is not part of a valid UTF-8 sequence.
 std::string fromUtf8(std::string_view text, char missing = '?');
 
+// The characters of a UTF-8 text that fromUtf8 cannot keep, each once, in UTF-8 and
+// separated by blanks ("ø Ø"); a byte that is not valid UTF-8 is shown as U+FFFD. Empty
+// when every character is kept.
+std::string unkeptCharacters(std::string_view text);
+
 }  // namespace common::cp437
 
 namespace common::cp437 {

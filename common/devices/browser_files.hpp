@@ -28,7 +28,8 @@ public:
     double freeBytes() override;
 
 private:
-    PosixFileSystem folder_;
+    // The page's names are UTF-8, as its download and upload buttons read and write them.
+    PosixFileSystem folder_{true, LocaleCharset::Utf8};
 };
 
 // Makes the folder `path` the current directory and loads it from the browser's storage;

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <climits>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <memory>
 
@@ -44,8 +46,46 @@ bool mayReplace(const std::string& name, const struct stat& st) {
     return ::faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
-void syncCurrentDirectory() {
-    FileDescriptor dir(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+// The folder a name of a file stands in: "." for a name without a path.
+std::string folderOf(const std::string& name) {
+    const size_t slash = name.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : name.substr(0, slash);
+}
+
+// A temporary name in the folder of `name`, so that the rename stays in one folder.
+std::string tempBeside(const std::string& name, const std::string& base) {
+    const size_t slash = name.find_last_of('/');
+    return slash == std::string::npos ? base : name.substr(0, slash + 1) + base;
+}
+
+// Removes the temporary files of earlier saves in `folder` that were cut off between the
+// link and the rename (a kill at that moment): names of our pattern, plain files of this
+// user, older than a few seconds and locked by no writer. Every writer holds a lock on
+// its file until it is done, so a save still running elsewhere keeps its file.
+[[maybe_unused]] void removeLeftovers(const std::string& folder) {
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
+    if (!dir) return;  // the save itself reports what is wrong with the folder
+    const size_t patternLength = std::strlen(tempPrefix) + 6;
+    const int dirFd = ::dirfd(dir.get());
+    while (dirent* e = ::readdir(dir.get())) {
+        const std::string name = e->d_name;
+        if (name.size() != patternLength || name.rfind(tempPrefix, 0) != 0) continue;
+        FileDescriptor fd(::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+        if (fd.get() < 0) continue;
+        struct stat opened {}, named {};
+        if (::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_uid != ::geteuid()) continue;
+        if (::time(nullptr) - opened.st_mtime < 5) continue;  // a save may be just starting
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;  // a running save holds it
+        // Still the same file under that name: remove it.
+        if (::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_ino == opened.st_ino &&
+            named.st_dev == opened.st_dev)
+            ::unlinkat(dirFd, name.c_str(), 0);
+    }
+}
+
+void syncFolder(const std::string& folder) {
+    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0) ::fsync(dir.get());  // best effort: the file is already in place
 }
 
@@ -54,8 +94,9 @@ void syncCurrentDirectory() {
 // the destructor removes. commit() gives the file its name in place of any old one.
 class PosixWriter : public FileWriter {
 public:
-    PosixWriter(std::string name, std::string temp, int fd)
-        : name_(std::move(name)), temp_(std::move(temp)), fd_(fd) {}
+    // `name` is the name on disk, `shown` the program's own for its error reports.
+    PosixWriter(std::string name, std::string shown, std::string temp, int fd)
+        : name_(std::move(name)), shown_(std::move(shown)), temp_(std::move(temp)), fd_(fd) {}
     ~PosixWriter() override {
         fd_.reset();
         if (!committed_ && !temp_.empty()) ::unlink(temp_.c_str());
@@ -66,23 +107,23 @@ public:
     }
     void commit() override {
         flush();
-        if (::fsync(fd_.get()) != 0) raiseFileError(errno, name_);
+        if (::fsync(fd_.get()) != 0) raiseFileError(errno, shown_);
         SignalsHeld held;
         if (temp_.empty()) linkAnonymous();
         if (::rename(temp_.c_str(), name_.c_str()) != 0) {
             const int e = errno;
             ::unlink(temp_.c_str());
             temp_.clear();
-            raiseFileError(e, name_);
+            raiseFileError(e, shown_);
         }
         committed_ = true;
         const int fd = fd_.release();
-        if (::close(fd) != 0 && errno != EINTR) raiseFileError(errno, name_);
-        syncCurrentDirectory();
+        if (::close(fd) != 0 && errno != EINTR) raiseFileError(errno, shown_);
+        syncFolder(folderOf(name_));
     }
     bool commitIfAbsent() override {
         flush();
-        if (::fsync(fd_.get()) != 0) raiseFileError(errno, name_);
+        if (::fsync(fd_.get()) != 0) raiseFileError(errno, shown_);
         SignalsHeld held;
         // A link never replaces a file: the name is taken only where none exists.
         int rc;
@@ -95,13 +136,13 @@ public:
         if (rc != 0) {
             const int e = errno;
             if (e == EEXIST) return false;  // the destructor drops the new file
-            raiseFileError(e, name_);
+            raiseFileError(e, shown_);
         }
         if (!temp_.empty()) ::unlink(temp_.c_str());
         committed_ = true;
         const int fd = fd_.release();
-        if (::close(fd) != 0 && errno != EINTR) raiseFileError(errno, name_);
-        syncCurrentDirectory();
+        if (::close(fd) != 0 && errno != EINTR) raiseFileError(errno, shown_);
+        syncFolder(folderOf(name_));
         return true;
     }
 
@@ -110,14 +151,14 @@ private:
     void linkAnonymous() {
         const std::string path = "/proc/self/fd/" + std::to_string(fd_.get());
         for (int attempt = 0; attempt < 100; ++attempt) {
-            std::string temp = tempName();
+            std::string temp = tempBeside(name_, tempName());
             if (::linkat(AT_FDCWD, path.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) {
                 temp_ = std::move(temp);
                 return;
             }
-            if (errno != EEXIST) raiseFileError(errno, name_);
+            if (errno != EEXIST) raiseFileError(errno, shown_);
         }
-        raiseFileError(EEXIST, name_);
+        raiseFileError(EEXIST, shown_);
     }
     void flush() {
         size_t done = 0;
@@ -125,14 +166,14 @@ private:
             ssize_t n = ::write(fd_.get(), buffer_.data() + done, buffer_.size() - done);
             if (n < 0) {
                 if (errno == EINTR) continue;
-                raiseFileError(errno, name_);
+                raiseFileError(errno, shown_);
             }
             done += static_cast<size_t>(n);
         }
         buffer_.clear();
     }
 
-    std::string name_, temp_;
+    std::string name_, shown_, temp_;
     FileDescriptor fd_;
     std::string buffer_;
     bool committed_ = false;
@@ -142,7 +183,7 @@ private:
 
 std::string PosixFileSystem::readFile(const std::string& name, std::size_t limit) {
     // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused just below.
-    FileDescriptor fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    FileDescriptor fd(::open(onDisk(name).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (fd.get() < 0) raiseFileError(errno, name);
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) raiseFileError(errno, name);
@@ -163,8 +204,9 @@ std::string PosixFileSystem::readFile(const std::string& name, std::size_t limit
     return content;
 }
 
-std::unique_ptr<FileWriter> PosixFileSystem::createFile(const std::string& name) {
-    if (name.size() > NAME_MAX) raiseError(err::badFileName, name);
+std::unique_ptr<FileWriter> PosixFileSystem::createFile(const std::string& shownName) {
+    const std::string name = onDisk(shownName);
+    if (name.size() > NAME_MAX) raiseError(err::badFileName, shownName);
     // A new file gets the usual permissions; one that replaces a file of the student's own
     // keeps that file's. A file the student may not write is not replaced.
     mode_t mask = ::umask(0);
@@ -172,34 +214,40 @@ std::unique_ptr<FileWriter> PosixFileSystem::createFile(const std::string& name)
     mode_t mode = 0666 & ~mask;
     struct stat st {};
     if (::stat(name.c_str(), &st) == 0) {
-        if (!S_ISREG(st.st_mode)) raiseError(err::pathFileAccessError, name + ": not a regular file");
-        if (!mayReplace(name, st)) raiseError(err::permissionDenied, name + ": the file is read-only");
+        if (!S_ISREG(st.st_mode)) raiseError(err::pathFileAccessError, shownName + ": not a regular file");
+        if (!mayReplace(name, st)) raiseError(err::permissionDenied, shownName + ": the file is read-only");
         if (st.st_uid == ::geteuid()) mode = st.st_mode & 07777;
     }
 
     std::string temp;
     int fd = -1;
     if (anonymousFiles_ && ::access("/proc/self/fd", X_OK) == 0) {
-        fd = ::open(".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        fd = ::open(folderOf(name).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
         // EISDIR or EOPNOTSUPP: the kernel or the file system has no unnamed files.
-        if (fd < 0 && errno != EISDIR && errno != EOPNOTSUPP && errno != EINVAL) raiseFileError(errno, name);
+        if (fd < 0 && errno != EISDIR && errno != EOPNOTSUPP && errno != EINVAL) raiseFileError(errno, shownName);
     }
     if (fd < 0) {
         // No unnamed files here: a hidden temporary name, removed on every way out.
         SignalsHeld held;
-        temp = std::string(tempPrefix) + "XXXXXX";
+        temp = tempBeside(name, std::string(tempPrefix) + "XXXXXX");
         fd = ::mkostemp(temp.data(), O_CLOEXEC);
-        if (fd < 0) raiseFileError(errno, name);
+        if (fd < 0) raiseFileError(errno, shownName);
     }
-    auto writer = std::make_unique<PosixWriter>(name, temp, fd);
-    if (::fchmod(fd, mode) != 0) raiseFileError(errno, name);
+    auto writer = std::make_unique<PosixWriter>(name, shownName, temp, fd);
+#ifndef __EMSCRIPTEN__
+    // Held until the writer is done, so that no other save takes the file for a leftover.
+    // (The page's folder has one program at a time and nothing to clean.)
+    if (::flock(fd, LOCK_EX) != 0) raiseFileError(errno, shownName);
+    removeLeftovers(folderOf(name));
+#endif
+    if (::fchmod(fd, mode) != 0) raiseFileError(errno, shownName);
     return writer;
 }
 
 std::string PosixFileSystem::currentDirectory() {
     char buf[PATH_MAX];
     if (::getcwd(buf, sizeof buf) == nullptr) raiseFileError(errno, "current directory");
-    return buf;
+    return localeToCp437(buf, names_);
 }
 
 std::vector<DirectoryEntry> PosixFileSystem::listDirectory() {
@@ -207,7 +255,7 @@ std::vector<DirectoryEntry> PosixFileSystem::listDirectory() {
     if (!dir) raiseFileError(errno, "current directory");
     std::vector<DirectoryEntry> entries;
     while (dirent* e = ::readdir(dir.get())) {
-        DirectoryEntry entry{e->d_name, false};
+        DirectoryEntry entry{localeToCp437(e->d_name, names_), false};
         if (e->d_type == DT_DIR) {
             entry.isDirectory = true;
         } else if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {

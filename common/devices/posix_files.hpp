@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/console/devices.hpp"
+#include "common/devices/locale_text.hpp"
 
 namespace common {
 
@@ -9,7 +10,11 @@ class PosixFileSystem : public FileSystem {
 public:
     // `anonymousFiles` false writes through a hidden temporary name even where the file
     // system could hold an unnamed file (for the tests of that way).
-    explicit PosixFileSystem(bool anonymousFiles = true) : anonymousFiles_(anonymousFiles) {}
+    // Names are code page 437 inside the programs and in `names` on disk (the locale's
+    // character set unless given), so that a name with accented letters is one that `ls`
+    // and the other programs of the system show as typed; ASCII names are the same in both.
+    explicit PosixFileSystem(bool anonymousFiles = true, LocaleCharset names = localeCharset())
+        : anonymousFiles_(anonymousFiles), names_(names) {}
 
     std::string readFile(const std::string& name, std::size_t limit) override;
     // Writes a new file beside the target, unnamed where the file system allows it, else
@@ -23,7 +28,9 @@ public:
     double freeBytes() override;
 
 private:
+    std::string onDisk(const std::string& name) const { return cp437ToLocale(name, names_); }
     bool anonymousFiles_;
+    LocaleCharset names_;
 };
 
 }  // namespace common

@@ -101,6 +101,10 @@ TEST(Cp437, Utf8TextBackToTheCodePage) {
         {"\x80" "b", "?b"},                           // a lone continuation byte
     };
     for (const auto& c : cases) EXPECT_EQ(cp::fromUtf8(c.utf8), c.cp437) << c.utf8;
+    // What cannot be kept is named, each character once.
+    EXPECT_EQ(cp::unkeptCharacters("S\xC3\xB8ren \xC3\x98\x64\x65gaard S\xC3\xB8"), "\xC3\xB8 \xC3\x98");
+    EXPECT_EQ(cp::unkeptCharacters("Jos\xC3\xA9 N\xC3\xBA\xC3\xB1""ez \xC3\x9A"), "");
+    EXPECT_EQ(cp::unkeptCharacters("a\xFF" "b\xE2\x82\xAC"), "\xEF\xBF\xBD \xE2\x82\xAC");
     // Every code of 128 to 255 comes back from its own UTF-8 form.
     for (int code = 128; code < 256; ++code) {
         const std::string one(1, static_cast<char>(code));

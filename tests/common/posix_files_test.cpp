@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <fcntl.h>
+#include <clocale>
 
 #include "common/errors.hpp"
 #include "support/run_unprivileged.hpp"
@@ -256,4 +259,65 @@ TEST_F(PosixFiles, ASaveCutOffByASignalLeavesNothingBehind) {
         EXPECT_EQ(slurp("S.ZOR"), "old");
         EXPECT_EQ(entries(), 1u);
     }
+}
+
+TEST_F(PosixFiles, NamesOnDiskAreInTheLocalesCharacterSet) {
+    // "ÉLÈVE.ZOR" in code page 437 (È has no code: its small letter è) is "ÉLèVE.ZOR" in
+    // UTF-8 on disk, and listed and read back under the program's own name.
+    const std::string name = "\x90L\x8AVE.ZOR";
+    auto w = files.createFile(name);
+    w->write("scores");
+    w->commit();
+    EXPECT_TRUE(fs::exists("\xC3\x89L\xC3\xA8VE.ZOR"));
+    EXPECT_EQ(entries(), 1u);
+    EXPECT_EQ(files.readFile(name, 100), "scores");
+    // A file another program named in UTF-8 is listed in code page 437; ASCII names stay.
+    std::ofstream("\xC3\x87" "elik.ZOR") << "x";
+    std::ofstream("plain.ZOR") << "y";
+    std::set<std::string> listed;
+    for (const auto& e : files.listDirectory())
+        if (e.name != "." && e.name != "..") listed.insert(e.name);
+    EXPECT_EQ(listed, (std::set<std::string>{name, "\x80" "elik.ZOR", "plain.ZOR"}));
+    EXPECT_EQ(files.readFile("\x80" "elik.ZOR", 10), "x");
+}
+
+TEST_F(PosixFiles, ASaveRemovesLeftoversOfCutOffSavesButNotOneInProgress) {
+    // What a kill between a save's link and its rename leaves: a hidden file of the pattern.
+    std::ofstream(".meridox-abc123") << "cut off";
+    std::ofstream(".meridox-young1") << "just made";
+    std::ofstream(".meridox-toolong") << "not of the pattern";
+    std::ofstream(".other-abc123") << "not ours";
+    const timespec old[2] = {{::time(nullptr) - 60, 0}, {::time(nullptr) - 60, 0}};
+    for (const char* n : {".meridox-abc123", ".meridox-toolong", ".other-abc123"})
+        ASSERT_EQ(::utimensat(AT_FDCWD, n, old, 0), 0);
+    // A save in progress elsewhere (through a hidden temporary name) holds its file, even
+    // when that file looks old.
+    PosixFileSystem named(false);
+    auto running = named.createFile("A.ZOR");
+    running->write("a");
+    std::string held;
+    for (const auto& e : fs::directory_iterator(dir_)) {
+        const std::string n = e.path().filename().string();
+        if (n.rfind(".meridox-", 0) == 0 && n != ".meridox-abc123" && n != ".meridox-young1" && n != ".meridox-toolong")
+            held = n;
+    }
+    ASSERT_FALSE(held.empty());
+    ASSERT_EQ(::utimensat(AT_FDCWD, held.c_str(), old, 0), 0);
+    for (bool anonymous : {true, false}) {
+        PosixFileSystem saver(anonymous);
+        auto w = saver.createFile("B.ZOR");
+        w->write("b");
+        w->commit();
+        EXPECT_FALSE(fs::exists(".meridox-abc123"));
+        EXPECT_TRUE(fs::exists(held));
+        std::ofstream(".meridox-abc123") << "cut off";
+        ASSERT_EQ(::utimensat(AT_FDCWD, ".meridox-abc123", old, 0), 0);
+    }
+    EXPECT_TRUE(fs::exists(".meridox-young1"));
+    EXPECT_TRUE(fs::exists(".meridox-toolong"));
+    EXPECT_TRUE(fs::exists(".other-abc123"));
+    running->commit();
+    EXPECT_EQ(slurp("A.ZOR"), "a");
+    EXPECT_EQ(slurp("B.ZOR"), "b");
+    EXPECT_FALSE(fs::exists(held));
 }
