@@ -316,9 +316,9 @@ bool Console::isOpen(int channel) const {
 }
 
 void Console::checkFileName(const std::string& name) {
-    // Files of the current directory only: no separators, no empty names.
+    // Files of the current directory only: no separators, no empty names, no hidden names.
     if (name.empty() || name.find('/') != std::string::npos || name.find('\0') != std::string::npos ||
-        name == "." || name == "..")
+        name[0] == '.')
         raiseError(err::badFileName, name);
 }
 

@@ -135,7 +135,13 @@ private:
     // Drops what was typed during a device's wait; a request to quit among it is kept for
     // the next key read.
     void dropTypedKeys();
+
+public:
+    // Raises 64 for a name that is no usable file of the current directory: empty, holding
+    // a '/' or a NUL, or starting with '.' (a hidden file, never listed).
     static void checkFileName(const std::string& name);
+
+private:
 
     Terminal& terminal_;
     Printer& printerDevice_;

@@ -115,14 +115,22 @@ std::string nameValue(Lines& in) {
 
 int twoDigitValue(std::string_view s, size_t at) { return (s[at] - '0') * 10 + (s[at + 1] - '0'); }
 
-// "MM-DD-YYYY" with a month 1 to 12 and a day 1 to 31.
+// The days of a month of the Gregorian calendar.
+int daysIn(int month, int year) {
+    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : days[month - 1];
+}
+
+// "MM-DD-YYYY", a day of the calendar (02-29 only in leap years).
 std::string dateValue(Lines& in) {
     std::string_view s = trimmed(in.take());
     bool form = s.size() == 10 && s[2] == '-' && s[5] == '-' && allDigits(s.substr(0, 2)) &&
                 allDigits(s.substr(3, 2)) && allDigits(s.substr(6, 4));
     if (!form) refuse(in, "a date not in the form MM-DD-YYYY");
     const int month = twoDigitValue(s, 0), day = twoDigitValue(s, 3);
-    if (month < 1 || month > 12 || day < 1 || day > 31) refuse(in, "a date that does not exist");
+    const int year = twoDigitValue(s, 6) * 100 + twoDigitValue(s, 8);
+    if (month < 1 || month > 12 || day < 1 || day > daysIn(month, year)) refuse(in, "a date that does not exist");
     return std::string(s);
 }
 

@@ -298,18 +298,19 @@ TEST_F(ScoreFiles, NonRegularAndOversizedFilesAreRefusedAtOnce) {
     EXPECT_TRUE(ScoreState::of(*other) == before);
 }
 
-TEST_F(ScoreFiles, NamesWithADirectoryAreRefused) {
+TEST_F(ScoreFiles, NamesWithADirectoryOrHiddenAreRefused) {
     fillCells(t);
     ASSERT_EQ(save("GOOD"), 0);
     disk.directories.push_back("SUB");
-    for (const char* name : {"SUB/A", "../A", "/tmp/A"}) {
+    // A name starting with a dot would be a hidden file that no listing shows.
+    for (const char* name : {"SUB/A", "../A", "/tmp/A", ".ANN", ".", ".ZOR"}) {
         SCOPED_TRACE(name);
         const auto before = disk.files;
         EXPECT_EQ(save(name), 64);
         EXPECT_EQ(disk.files, before);
         console.abandonFile(1);
     }
-    for (const char* name : {"SUB/A.ZOR", "../A.ZOR"}) {
+    for (const char* name : {"SUB/A.ZOR", "../A.ZOR", ".ANN.ZOR"}) {
         SCOPED_TRACE(name);
         disk.files[name] = disk.files["GOOD.ZOR"];
         disk.reads = 0;

@@ -68,7 +68,16 @@ TEST(ScoreParse, TakesWhatTheTutorWrites) {
     big[4] = " 1.677722E+07 ";
     big[5] = " 0 ";
     big[6] = " 100 ";
+    auto leap = goodLines();
+    leap[1] = "02-29-2024";
+    auto century = goodLines();
+    century[1] = "02-29-2000";
+    auto yearEnd = goodLines();
+    yearEnd[1] = "12-31-2026";
     const Case cases[] = {
+        {"a leap day", joined(leap), "MARY JONES"},
+        {"a leap day of a century year", joined(century), "MARY JONES"},
+        {"the last day of a year", joined(yearEnd), "MARY JONES"},
         {"quoted name", joined(quoted), " NO NAME"},
         {"name as it stands", joined(unquoted), "NO NAME"},
         {"byte-order mark", "\xEF\xBB\xBF" + joined(goodLines()), "MARY JONES"},
@@ -102,6 +111,11 @@ TEST(ScoreParse, RefusesWhatTheTutorNeverWrites) {
         {1, std::string(512, 'A'), "line 1: a name too long"},
         {2, "yesterday", "line 2: a date not in the form MM-DD-YYYY"},
         {2, "13-01-1991", "line 2: a date that does not exist"},
+        {2, "02-31-2026", "line 2: a date that does not exist"},
+        {2, "04-31-2026", "line 2: a date that does not exist"},
+        {2, "02-29-2026", "line 2: a date that does not exist"},
+        {2, "02-29-1900", "line 2: a date that does not exist"},
+        {2, "00-10-2026", "line 2: a date that does not exist"},
         {2, "03-14-1991\x1B", "line 2: a date not in the form"},
         {3, "9:26:53", "line 3: a time not in the form HH:MM:SS"},
         {3, "09:60:00", "line 3: a time that does not exist"},
