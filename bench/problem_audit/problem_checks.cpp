@@ -616,18 +616,16 @@ std::string lineFinding(const Problem& p) {
 bool linesFitTheWidth(const Problem& p) { return lineFinding(p).empty(); }
 
 bool fitsTheFrame(const Problem& p) {
-    // Rows 5 to 17 lie between the frame's top rule (row 4) and its lower rule (row 18).
-    const int rowsInside = tutor::lastProblemRow - tutor::firstProblemRow;
+    // The work frame's rules stand on rows 4 and 18 (the tutor's work frame draws them
+    // there); the texts have rows 5 to 17 between them.
+    constexpr int topRule = 4, lowerRule = 18;
     int rows = rowsOf(p.statement);
     for (const std::string& line : p.solution) rows += rowsOf(line);
-    if (rows > rowsInside) return false;
+    if (rows > lowerRule - topRule - 1) return false;
     // And where the work screen puts them.
     const tutor::ProblemLayout layout = tutor::workScreenLayout(p.statement, p.solution);
-    if (layout.statement.firstRow < tutor::firstProblemRow) return false;
-    if (layout.statement.lastRow >= tutor::lastProblemRow) return false;
-    for (const tutor::TextPlace& place : layout.solution)
-        if (place.firstRow < tutor::firstProblemRow || place.lastRow >= tutor::lastProblemRow) return false;
-    return true;
+    auto inside = [](const tutor::TextPlace& place) { return place.firstRow > topRule && place.lastRow < lowerRule; };
+    return inside(layout.statement) && std::all_of(layout.solution.begin(), layout.solution.end(), inside);
 }
 
 std::vector<std::string> numberTexts(const std::string& text) {
