@@ -12,10 +12,10 @@
 // (« 1.4,3.5»: category.type); --examples prints the first problem found for each reason.
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <string>
 #include <thread>
@@ -74,6 +74,13 @@ void appendf(std::string& out, const char* format, auto... args) {
     out += buffer;
 }
 
+// The processor time of the calling thread: what a run costs, however busy the machine.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // What the audit of one area under one setting found.
 struct AreaResult {
     std::string text;                 // the lines per type, and examples
@@ -97,7 +104,7 @@ bool areaChosen(int area) {
 // Audits `count` generations of one area under one setting, one generation after another
 // from the random source's starting state, as in the tutor.
 AreaResult auditArea(const NamedSetting& s, int area, long count) {
-    const auto started = std::chrono::steady_clock::now();
+    const double started = threadSeconds();
     AreaResult r;
     std::string& out = r.text;
     const int powerOfTen = static_cast<int>(s.numbers.powerOfTen);
@@ -161,7 +168,7 @@ AreaResult auditArea(const NamedSetting& s, int area, long count) {
         }
         appendf(out, "\n");
     }
-    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    r.seconds = threadSeconds() - started;
     return r;
 }
 
@@ -248,14 +255,14 @@ int main(int argc, char** argv) {
     std::vector<double> versionSeconds(settings.size());
     if (checkVersionsToo)
         runParallel(settings.size(), threads, [&](size_t k) {
-            const auto started = std::chrono::steady_clock::now();
+            const double started = threadSeconds();
             versions[k] = audit::checkVersions(settings[k].numbers, versionClasses, versionsPerClass, versionPerType,
                                                [&](int category, int type) {
                                                    const AreaResult& a = results[k * areas + static_cast<size_t>(category) - 1];
                                                    return a.different.size() > static_cast<size_t>(type) &&
                                                           a.different[static_cast<size_t>(type)] >= versionPerType;
                                                });
-            versionSeconds[k] = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            versionSeconds[k] = threadSeconds() - started;
         });
 
     long unsound = 0;
@@ -279,7 +286,7 @@ int main(int argc, char** argv) {
         unsound += bad;
         std::printf("  SUMMARY %s: %ld of %ld problems unsound", s.name.c_str(), bad, problems);
         for (const auto& [kind, n] : kinds) std::printf("; %s %ld", kind.c_str(), n);
-        std::printf("; apart (cents the places cannot give, lines broken at a blank) %ld; generating and judging %.1f s\n",
+        std::printf("; apart (cents the places cannot give, lines broken at a blank) %ld; generating and judging %.1f s of processor time\n",
                     apart, seconds);
         if (checkVersionsToo) {
             const audit::VersionsFinding& v = versions[k];
