@@ -195,18 +195,36 @@ TEST_F(TutorSession, HangUpSavesUnsavedResultsUnderANewNameThatLoadsBack) {
     for (const auto& e : std::filesystem::directory_iterator(dir.path()))
         EXPECT_NE(e.path().filename().string()[0], '.') << "temporary file left: " << e.path();
 
-    // The next start tells of it; the load takes it back.
+    // The problem is in the history beside it, a whole line naming the student.
+    const std::string history = readFile(dir.file("Ann~2.HIS"));
+    EXPECT_EQ(history.rfind("A1\t", 0), 0u) << history;
+    EXPECT_NE(history.find("\tAnn Lee\t1\t1\t0\t"), std::string::npos) << history;
+    EXPECT_EQ(std::count(history.begin(), history.end(), '\n'), 1);
+    EXPECT_EQ(history.back(), '\n');
+
+    // The next start tells of it; at the end of the name entry (typed in small letters)
+    // the tutor offers to continue from it, and 1 takes it back.
     ASSERT_TRUE(start());
     EXPECT_NE(screenText().find("Ann~2.ZOR"), std::string::npos);
     EXPECT_NE(screenText().find("DISK SCORES - INPUT"), std::string::npos);
-    enterName("Ann", "Lee");
+    pane->send("ann\r");
+    ASSERT_TRUE(shows("Now please type in your LAST NAME"));
+    pane->send("lee\r");
+    ASSERT_TRUE(shows(" You typed in "));
     pane->send("\r");
-    ASSERT_TRUE(shows("DISK SCORES - INPUT"));
-    pane->send(down + down + "\r");
-    ASSERT_TRUE(shows("YOU MUST USE CAPITAL LETTERS"));
-    pane->send("Ann~2.ZOR\r");
-    ASSERT_TRUE(shows("Ann Lee"));
+    ASSERT_TRUE(shows("1 to CONTINUE from it   -   ENTER to START AFRESH")) << screenText();
+    const std::string offer = screenText();
+    EXPECT_NE(offer.find("\n  Ann Lee, a score file of yours is here: Ann~2.ZOR,\n"), std::string::npos) << offer;
+    EXPECT_NE(offer.find("\n  with 1 problem worked, saved "), std::string::npos) << offer;
+    pane->send("1");
+    ASSERT_TRUE(shows("your last choice"));
     EXPECT_EQ(screenText().find("There has been an error"), std::string::npos);
+    // The score sheet holds the loaded problem and the name as the file has it.
+    pane->send("\r");
+    ASSERT_TRUE(shows("SCORES  -  SCREEN"));
+    pane->send("\r");
+    ASSERT_TRUE(shows("For Ann Lee")) << screenText();
+    EXPECT_NE(screenText().find("\n For # 1       0             1             0\n"), std::string::npos) << screenText();
 
     // With nothing unsaved, SIGTERM ends the tutor without a file.
     auto scoreFiles = [&] { return run({"sh", "-c", "cd " + shellQuote(dir.path()) + " && ls -A"}).output; };

@@ -53,6 +53,14 @@ bool isHangUpName(const std::string& name) {
     return true;
 }
 
+// The session's attempts beside the new score file; a failure loses only these lines.
+void appendHistoryAfterHangUp(Tutor& t, const std::string& name) {
+    try {
+        appendSessionHistory(t, name);
+    } catch (const std::exception&) {
+    }
+}
+
 }  // namespace
 
 std::string saveAfterHangUp(Tutor& t) {
@@ -70,6 +78,7 @@ std::string saveAfterHangUp(Tutor& t) {
             writeScores(t);
             if (c.closeNewFile(scoreChannel)) {
                 keepResults(t, name);
+                appendHistoryAfterHangUp(t, name);
                 return name;
             }
         }

@@ -11,7 +11,14 @@ namespace tutor {
 void showScoreSheet(Tutor& t);
 void printScoreReport(Tutor& t);
 void loadScores(Tutor& t);
+// A save onto a file of another student's, or of this student's not loaded or saved in
+// this session, asks first: add to those results, replace them, or type another name.
 void saveScores(Tutor& t);
+// At the end of the name entry: when a score file of the current directory holds this
+// student's name, and the latest such save is not the one this session loaded or saved,
+// offers to continue from it (it is loaded, with the student's history) or to start
+// afresh. Nothing is offered while results are not saved.
+void offerToContinue(Tutor& t);
 void makeWorksheet(Tutor& t);
 // MY PROGRESS: per area and type the problems worked, the percent right at the first try,
 // the mastery as a bar and the time of work, then the last four weeks; in pages.
@@ -28,6 +35,27 @@ void writeScores(Tutor& t);
 bool hasUnsavedResults(const Tutor& t);
 // Takes the scores as they stand as saved (or loaded) in the file of that name.
 void keepResults(Tutor& t, const std::string& fileName);
+
+// Appends the session's attempts not yet in a history file to the history beside the
+// score file: the old bytes and the new lines, committed whole.
+void appendSessionHistory(Tutor& t, const std::string& scoreFileName);
+
+// What reading the student's history found wrong in the file beside the score file.
+struct HistoryReading {
+    std::string fileName;
+    std::vector<int> badLines;  // lines skipped
+    int error = 0;              // the error number when the file could not be read
+};
+// history.earlier becomes the student's attempts from every history file of the current
+// directory (the lines naming the student, as the own-problems rule compares names; a line
+// found in two files counted once), in time order. Other students' lines and files that
+// cannot be read are left out.
+HistoryReading readStudentHistory(Tutor& t, const std::string& scoreFileName);
+// Whether the attempt names the current student.
+bool isStudentsAttempt(const Tutor& t, const Attempt& a);
+// Tells of lines skipped, or of the file not read, on a notice of its own; nothing when
+// all was read.
+void showHistoryReading(Tutor& t, const HistoryReading& reading);
 
 // After a hang-up: writes the scores, if any are unsaved, to a new score file in the
 // current directory (the name of the last score file, or the first name, with "~" and a

@@ -5,6 +5,7 @@
 // A save goes to a new file that replaces the old one only once it is complete (the
 // console's output channel does this), so a failed save keeps the old file. A load reads
 // and checks the whole file (score_parse.hpp) before it changes anything.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -15,6 +16,7 @@
 #include "tutor/records/file_names.hpp"
 #include "tutor/records/records.hpp"
 #include "tutor/records/score_parse.hpp"
+#include "tutor/shell/class_settings.hpp"
 #include "tutor/shell/work_frame.hpp"
 
 namespace tutor {
@@ -38,6 +40,102 @@ std::string nameItem(const std::string& name) {
     for (char& ch : quoted)
         if (ch == '"') ch = '\'';
     return '"' + quoted + '"';
+}
+
+// Problems worked in a record: every right and wrong count.
+long problemCount(const ScoreRecord& r) {
+    common::Wide total = 0;
+    for (size_t k = 1; k <= categoryCount; ++k)
+        for (size_t i = 1; i <= maxTypes; ++i) total += common::Wide{r.rightCount[k][i]} + r.wrongCount[k][i];
+    return static_cast<long>(total);
+}
+
+bool sameStudent(const std::string& a, const std::string& b) { return studentKeyName(a) == studentKeyName(b); }
+
+// "12-30-2026" and "14:05:09" as one text that sorts in time order.
+std::string saveMoment(const ScoreRecord& r) {
+    const std::string& d = r.scoreDate;
+    return d.size() == 10 ? d.substr(6, 4) + d.substr(0, 2) + d.substr(3, 2) + r.scoreTime : r.scoreTime;
+}
+
+// The record replaces the student's: the name, the date and time, the counts and cells,
+// and the earlier history. The session becomes that student's, greetings and all.
+void takeScoreRecord(Tutor& t, const std::string& name, ScoreRecord in) {
+    auto& s = t.settings;
+    s.fullName = std::move(in.fullName);
+    t.scores.rightCount = in.rightCount;
+    t.scores.wrongCount = in.wrongCount;
+    t.scores.percentRight = in.percentRight;
+    t.scores.scoreDate = std::move(in.scoreDate);
+    t.scores.scoreTime = std::move(in.scoreTime);
+    t.categories.typeCount = in.typeCount;
+    keepResults(t, name);
+    t.counters.currentCategory = categoryCount + 1;
+    t.counters.currentType = in.typeCount[categoryCount] + 1;
+    // The first name and the last name from either side of the first blank; a name
+    // without a blank is the first name alone. Prompts and praise use the first name, or
+    // the whole name when it starts with a blank.
+    const size_t blank = s.fullName.find(' ');
+    s.firstName = s.fullName.substr(0, blank);
+    if (blank != std::string::npos) s.lastName = s.fullName.substr(blank + 1);
+    s.promptName = s.firstName.empty() ? s.fullName : s.firstName;
+    composeStudyPrompt(t);
+    showHistoryReading(t, readStudentHistory(t, name));
+}
+
+// The file's counts added to the student's, cell by cell, and the percents recomputed.
+void addResults(Tutor& t, const ScoreRecord& old) {
+    auto& sc = t.scores;
+    for (size_t k = 1; k <= categoryCount; ++k) {
+        t.categories.typeCount[k] = std::max(t.categories.typeCount[k], old.typeCount[k]);
+        for (size_t i = 1; i <= maxTypes; ++i) {
+            sc.rightCount[k][i] = std::min(common::store(common::Wide{sc.rightCount[k][i]} + old.rightCount[k][i]),
+                                           largestScoreCount);
+            sc.wrongCount[k][i] = std::min(common::store(common::Wide{sc.wrongCount[k][i]} + old.wrongCount[k][i]),
+                                           largestScoreCount);
+            sc.percentRight[k][i] = scorePercent(sc.rightCount[k][i], sc.wrongCount[k][i]);
+        }
+    }
+}
+
+enum class SaveChoice { save, add, back };
+
+// Before a save onto a file that holds another student's results, or this student's that
+// this session did not load or save: whose results and how many problems, then ADD (the
+// file's counts added to these), REPLACE, or back to the name.
+// `old` gets the file's record when the choice is add.
+SaveChoice askBeforeReplacing(Tutor& t, const std::string& name, ScoreRecord& old) {
+    auto& c = t.console;
+    if (!c.fileExists(name)) return SaveChoice::save;
+    std::string first, second;
+    bool canAdd = true;
+    try {
+        old = parseScoreFile(c.readFile(name, longestScoreFile));
+    } catch (const std::exception&) {
+        canAdd = false;
+    }
+    if (!canAdd) {
+        first = " The file " + name + " is here, and it is not a score file.";
+        second = " A save would replace it.";
+    } else {
+        const bool other = !sameStudent(old.fullName, t.settings.fullName);
+        if (!other && name == t.scoreFileName) return SaveChoice::save;
+        const long count = problemCount(old);
+        first = " The file " + name + " holds the results of " + old.fullName + ": " + std::to_string(count) +
+                (count == 1 ? " problem" : " problems") + ", saved " + old.scoreDate + ".";
+        second = other ? " They are not the results of " + t.settings.fullName + "."
+                       : " They were not loaded in this session.";
+    }
+    c.print(first);
+    c.print(second);
+    c.print(canAdd ? " 1  ADD these results to them   2  REPLACE them   ENTER  back to the name"
+                   : " 2  REPLACE it   ENTER  back to the name");
+    for (;;) {
+        const std::string key = c.waitKey();
+        if (key == "1" && canAdd) return SaveChoice::add;
+        if (key == "2") return SaveChoice::save;
+        if (key == "\r" || key == "\x1b") return SaveChoice::back;
+    }
 }
 
 }  // namespace
@@ -70,42 +168,81 @@ void loadScores(Tutor& t) {
         if (waitReturnOrOne(t) != "1") return;
     }
 
-    // All of it was good: now it replaces the name, the date and time, the counts and cells.
-    auto& s = t.settings;
-    s.fullName = std::move(in.fullName);
-    t.scores.rightCount = in.rightCount;
-    t.scores.wrongCount = in.wrongCount;
-    t.scores.percentRight = in.percentRight;
-    t.scores.scoreDate = std::move(in.scoreDate);
-    t.scores.scoreTime = std::move(in.scoreTime);
-    t.categories.typeCount = in.typeCount;
-    keepResults(t, name);
-    t.counters.currentCategory = categoryCount + 1;
-    t.counters.currentType = in.typeCount[categoryCount] + 1;
-    // The first name and the last name from either side of the first blank; the name used
-    // in prompts stays as it is.
-    const size_t blank = s.fullName.find(' ');
-    if (blank != std::string::npos) {
-        s.firstName = s.fullName.substr(0, blank);
-        s.lastName = s.fullName.substr(blank + 1);
-    }
+    // All of it was good: now it replaces the student's.
+    takeScoreRecord(t, name, std::move(in));
     showScoreSheet(t);
+}
+
+void offerToContinue(Tutor& t) {
+    // Results not saved yet are never put at risk by the offer.
+    if (hasUnsavedResults(t)) return;
+    auto& c = t.console;
+    std::string found;
+    ScoreRecord latest;
+    try {
+        for (const auto& name : c.fileNames("*" + scoreExtension)) {
+            try {
+                ScoreRecord r = parseScoreFile(c.readFile(name, longestScoreFile));
+                if (!sameStudent(r.fullName, t.settings.fullName)) continue;
+                if (found.empty() || saveMoment(r) > saveMoment(latest)) {
+                    found = name;
+                    latest = std::move(r);
+                }
+            } catch (const std::exception&) {
+                // A file that is not a score file is nobody's record.
+            }
+        }
+    } catch (const std::exception&) {
+        return;  // a directory that cannot be listed offers nothing
+    }
+    // Nothing to offer when the latest is the file this session loaded or saved.
+    if (found.empty() || found == t.scoreFileName) return;
+
+    const long count = problemCount(latest);
+    clearMessageArea(t);
+    c.printAt(20, 2, " " + latest.fullName + ", a score file of yours is here: " + found + ",");
+    c.printAt(21, 2, " with " + std::to_string(count) + (count == 1 ? " problem" : " problems") + " worked, saved " +
+                         latest.scoreDate + " at " + latest.scoreTime + ".");
+    c.printAt(22, 2, " 1 to CONTINUE from it   -   ENTER to START AFRESH ", common::Ending::None);
+    for (;;) {
+        const std::string key = c.waitKey();
+        if (key == "1") break;
+        if (key == "\r" || key == "\x1b") return;
+    }
+    takeScoreRecord(t, found, std::move(latest));
 }
 
 void saveScores(Tutor& t) {
     auto& c = t.console;
-    c.clearScreen();
-    c.listFiles("*.*", " There are no files in this directory yet.");
-    std::string name = c.inputLine("TYPE the name and extension carefully - PRESS ENTER TO LEAVE ");
-    if (name.empty()) return;
+    std::string name;
+    ScoreRecord old;
+    SaveChoice choice = SaveChoice::back;
+    while (choice == SaveChoice::back) {
+        c.clearScreen();
+        c.listFiles("*.*", " There are no files in this directory yet.");
+        name = c.inputLine("TYPE the name and extension carefully - PRESS ENTER TO LEAVE ");
+        if (name.empty()) return;
+        name = withExtension(name, scoreExtension);
+        choice = askBeforeReplacing(t, name, old);
+    }
+
     t.scores.scoreDate = c.dateText();
     t.scores.scoreTime = c.timeText();
-    name = withExtension(name, scoreExtension);
-
-    c.openFile(name, "O", scoreChannel);
-    writeScores(t);
-    c.closeFile(scoreChannel);
+    // The sum becomes the student's only once the file holds it.
+    const ScoreTable before = t.scores;
+    const auto typesBefore = t.categories.typeCount;
+    if (choice == SaveChoice::add) addResults(t, old);
+    try {
+        c.openFile(name, "O", scoreChannel);
+        writeScores(t);
+        c.closeFile(scoreChannel);
+    } catch (...) {
+        t.scores = before;
+        t.categories.typeCount = typesBefore;
+        throw;
+    }
     keepResults(t, name);
+    appendSessionHistory(t, name);
     c.print(" The scores are saved in the file " + name);
     c.print(t.messages(2));
     waitReturnOrOne(t);

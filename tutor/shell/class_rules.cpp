@@ -8,33 +8,6 @@
 
 namespace tutor {
 
-namespace {
-
-// A notice in the message area under the title box, then RETURN (or "1") to go on.
-void showNotice(Tutor& t, const std::string& first, const std::string& second) {
-    auto& c = t.console;
-    c.normal();
-    drawDialogueFrame(t);
-    c.printAt(20, 2, first);
-    if (!second.empty()) c.printAt(21, 2, second);
-    c.printAt(22, 20, t.messages(2), common::Ending::None);
-    waitReturnOrOne(t);
-}
-
-// "3, 7 and 12", cut short with "..." so that it fits its row.
-std::string lineList(const std::vector<int>& lines, size_t room) {
-    std::string text;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        std::string next = std::to_string(lines[i]);
-        if (i > 0) next = (i + 1 == lines.size() ? " and " : ", ") + next;
-        if (text.size() + next.size() > room) return text + " ...";
-        text += next;
-    }
-    return text;
-}
-
-}  // namespace
-
 void applyClassSettings(Tutor& t) {
     ClassSettingsReading reading;
     try {

@@ -6,6 +6,7 @@
 
 #include "common/values.hpp"
 #include "tutor/problems/number_limits.hpp"
+#include "tutor/records/records.hpp"
 #include "tutor/shell/class_rules.hpp"
 #include "tutor/shell/shell.hpp"
 #include "tutor/shell/work_frame.hpp"
@@ -132,6 +133,7 @@ void enterName(Tutor& t) {
         c.print(s.fullName);
         c.print(t.messages(3));
     } while (waitReturnOrOne(t) == "1");
+    offerToContinue(t);
     startStudentProblems(t);
 }
 

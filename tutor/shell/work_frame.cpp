@@ -19,6 +19,27 @@ void clearMessageArea(Tutor& t) { common::clearMessageArea(t.console, common::la
 
 void drawDialogueFrame(Tutor& t) { common::drawDialogueFrame(t.console, common::layout::tutorMessageBlanks); }
 
+void showNotice(Tutor& t, const std::string& first, const std::string& second) {
+    auto& c = t.console;
+    c.normal();
+    drawDialogueFrame(t);
+    c.printAt(20, 2, first);
+    if (!second.empty()) c.printAt(21, 2, second);
+    c.printAt(22, 20, t.messages(2), common::Ending::None);
+    waitReturnOrOne(t);
+}
+
+std::string lineList(const std::vector<int>& lines, size_t room) {
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string next = std::to_string(lines[i]);
+        if (i > 0) next = (i + 1 == lines.size() ? " and " : ", ") + next;
+        if (text.size() + next.size() > room) return text + " ...";
+        text += next;
+    }
+    return text;
+}
+
 const std::string& waitReturnOrOne(Tutor& t) {
     t.key = common::waitReturnOrOne(t.console);
     return t.key;

@@ -2,6 +2,9 @@
 // the message area of rows 20 to 22.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "tutor/state.hpp"
 
 namespace tutor {
@@ -14,6 +17,10 @@ void clearMessageArea(Tutor& t);
 // Clears the screen in the colours in force, then the title box in the middle and the
 // message area below it: the frame of the dialogue screens.
 void drawDialogueFrame(Tutor& t);
+// A notice in the message area under the title box, then RETURN (or "1") to go on.
+void showNotice(Tutor& t, const std::string& first, const std::string& second);
+// "3, 7 and 12", cut short with "..." so that it fits its room.
+std::string lineList(const std::vector<int>& lines, size_t room);
 // Waits for RETURN or "1" and keeps the key text in t.key.
 const std::string& waitReturnOrOne(Tutor& t);
 

@@ -121,7 +121,7 @@ TEST(History, DamagedAndForeignLinesAreSkippedAndNumbered) {
         {"session without seconds", replaced(2, "2026-12-30 13:58")},
         {"category 0", replaced(4, "0")},
         {"category 11", replaced(4, "11")},
-        {"type past the category's", replaced(5, "4")},  // motion has 3 types
+        {"type past the category's", replaced(5, "4")},  // motion has 2 types
         {"result 4", replaced(6, "4")},
         {"negative seconds", replaced(7, "-5")},
         {"away in words", replaced(8, "ten")},

@@ -50,8 +50,10 @@ protected:
         return ::mount("tmpfs", dir_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
     }
 
-    int save(const std::string& name) {
+    // `answer` answers the question a save onto an existing file asks ("2" replaces).
+    int save(const std::string& name, const char* answer = "2") {
         keys.line(name);
+        if (answer) keys.key(answer);
         keys.enter();  // leaves the confirmation
         int error = 0;
         try {

@@ -12,9 +12,11 @@ namespace {
 const int typeCounts[] = {0, 5, 3, 5, 2, 2, 3, 2, 3, 3, 2};
 
 struct ScoreFiles : RecordsTest {
-    // Saves under a name; the RETURN after it leaves the confirmation.
-    int save(const std::string& name) {
+    // Saves under a name; `answer` answers a question before replacing a file; the RETURN
+    // after it leaves the confirmation.
+    int save(const std::string& name, const char* answer = nullptr) {
         keys.line(name);
+        if (answer) keys.key(answer);
         keys.enter();
         const int error = run(saveScores);
         while (keys.pending() > 0) keys.pollKey();
@@ -137,7 +139,9 @@ TEST_F(ScoreFiles, SaveAndLoadGiveBackEveryCellNameDateAndTime) {
     EXPECT_EQ(other->settings.fullName, "Zo\x94 Lee-Smith");
     EXPECT_EQ(other->settings.firstName, "Zo\x94");
     EXPECT_EQ(other->settings.lastName, "Lee-Smith");
-    EXPECT_EQ(other->settings.promptName, "Bob");
+    // The session is the loaded student's: prompts and praise say the loaded first name.
+    EXPECT_EQ(other->settings.promptName, "Zo\x94");
+    EXPECT_NE(other->messages(4).find(" Zo\x94 "), std::string::npos) << other->messages(4);
     EXPECT_EQ(other->scores.scoreDate, "07-04-1999");
     EXPECT_EQ(other->scores.scoreTime, "08:05:09");
     EXPECT_EQ(other->categories.typeCount, t.categories.typeCount);
@@ -169,6 +173,7 @@ TEST_F(ScoreFiles, NamesTheTextItemRulesWouldChangeComeBackAsSaved) {
     for (const auto& [name, loaded] : cases) {
         SCOPED_TRACE(name);
         t.settings.fullName = name;
+        disk.files.erase("NAMES.ZOR");  // a save onto another name's file would ask first
         EXPECT_EQ(save("NAMES"), 0);
         auto other = otherTutor();
         EXPECT_EQ(load(*other, "NAMES.ZOR"), 0);
@@ -184,12 +189,13 @@ TEST_F(ScoreFiles, FirstAndLastNameSplitAtTheFirstBlank) {
         const char* nameLine;
         const char* first;
         const char* last;
+        const char* prompt;
     };
     const Case cases[] = {
-        {"MARY JONES", "MARY", "JONES"},
-        {"MARY ANN JONES", "MARY", "ANN JONES"},
-        {"PAT", "Bob", "Ray"},  // no blank: both kept
-        {"\" NO NAME\"", "", "NO NAME"},
+        {"MARY JONES", "MARY", "JONES", "MARY"},
+        {"MARY ANN JONES", "MARY", "ANN JONES", "MARY"},
+        {"PAT", "PAT", "Ray", "PAT"},  // no blank: the first name alone, the last one kept
+        {"\" NO NAME\"", "", "NO NAME", " NO NAME"},
     };
     t.settings.fullName = "X";
     ASSERT_EQ(save("BASE"), 0);
@@ -202,7 +208,7 @@ TEST_F(ScoreFiles, FirstAndLastNameSplitAtTheFirstBlank) {
         EXPECT_EQ(load(*other, "NAME.ZOR"), 0);
         EXPECT_EQ(other->settings.firstName, c.first);
         EXPECT_EQ(other->settings.lastName, c.last);
-        EXPECT_EQ(other->settings.promptName, "Bob");
+        EXPECT_EQ(other->settings.promptName, c.prompt);
     }
 }
 
@@ -325,12 +331,12 @@ TEST_F(ScoreFiles, NamesWithADirectoryOrHiddenAreRefused) {
 TEST_F(ScoreFiles, FailedSaveKeepsTheOldFile) {
     disk.files["ANN.ZOR"] = "old scores\r\n";
     disk.failCommitWith = 61;
-    EXPECT_EQ(save("ANN"), 61);
+    EXPECT_EQ(save("ANN", "2"), 61);
     console.abandonFile(1);
     EXPECT_EQ(disk.files["ANN.ZOR"], "old scores\r\n");
     disk.failCommitWith = 0;
     disk.failCreateWith = 70;
-    EXPECT_EQ(save("ANN"), 70);
+    EXPECT_EQ(save("ANN", "2"), 70);
     EXPECT_EQ(disk.files["ANN.ZOR"], "old scores\r\n");
     EXPECT_FALSE(console.isOpen(1));
 }

@@ -92,6 +92,7 @@ TEST(ScoreFileMenu, QuitPathSaveEndsTheTutorOnlyWhenItWentThrough) {
         f.h.disk.failCommitWith = 61;
         quitWithSave(f);
         f.h.keys.line("ANN");
+        f.h.keys.key("2");  // replaces the file that is not a score file
         if (leaveReport) f.h.keys.enter();
         f.runLoop();
         if (leaveReport) {
