@@ -51,7 +51,14 @@ class StudentVisit(PageTest, unittest.TestCase):
         p.type_line("ANN")
         p.wait_for_text("The scores are saved in the file ANN.ZOR")
         stored = p.js("return window.meridoxPage.files()")
-        self.assertEqual(stored, ["ANN.ZOR"])
+        self.assertEqual(stored, ["ANN.HIS", "ANN.ZOR"])
+        # The problem's history line beside it: right at the second try, both answers typed.
+        history = p.js("return new TextDecoder().decode(FS.readFile('/MERIDOX/ANN.HIS'))")
+        fields = history.split("\t")
+        self.assertEqual(history.count("\n"), 1, history)
+        self.assertEqual(fields[0], "A1")
+        self.assertEqual(fields[3:7], ["Ann Lee", "1", "1", "2"])
+        self.assertEqual(fields[11], str(answer + 1) + "\x1f" + str(answer))
 
         # A new visit: the page reloaded, the file listed and loaded.
         p.open()
@@ -63,6 +70,24 @@ class StudentVisit(PageTest, unittest.TestCase):
         p.wait_for_text("An Overall Summary Sheet")
         self.assertIn("For Ann Lee", p.screen())
         self.assertRegex(p.screen(), r"NUMBER PROBLEMS\n For # 1 +1 +0 +100\n")
+
+        # A third visit, the name typed in small letters: the tutor offers her file, and 1
+        # continues from it as Ann Lee.
+        p.open()
+        p.wait_for_text("READ   DOCUMENTATION")
+        p.keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ENTER)
+        p.wait_for_text("please type")
+        p.type_line("ann")
+        p.wait_for_text("Now please type in your LAST NAME")
+        p.type_line("lee")
+        p.wait_for_text("You typed in ann lee")
+        p.keys(Keys.ENTER)
+        p.wait_for_text("1 to CONTINUE from it   -   ENTER to START AFRESH")
+        self.assertIn("\n  Ann Lee, a score file of yours is here: ANN.ZOR,\n  with 1 problem worked, saved ",
+                      p.screen())
+        p.keys("1")
+        p.wait_for_text("From the MENU, Ann Lee, your last choice")
+        self.assertIn("Correct =  0  Incorrect =  0", p.screen())
 
 
 if __name__ == "__main__":
