@@ -80,6 +80,47 @@ TEST_F(CupsPrinting, AMissedProblemPrintedFiveTimesGivesFiveOneSheetJobs) {
     }
 }
 
+TEST_F(CupsPrinting, AWorksheetFilePrintedWithTheCommandInItsFirstLineComesOutWhole) {
+    PrintingTutor p;
+    const auto problems = tutor::generateWorksheetProblems(p.t, tutor::worksheetAllAreas, 3);
+    const auto heading = tutor::worksheetHeading(p.t, tutor::worksheetAllAreas, 3, static_cast<int>(problems.size()));
+    const auto pages =
+        tutor::layoutWorksheet(heading, problems, [&](int k) { return p.t.categories.categoryName(k); });
+    ASSERT_GT(pages.size(), 10u);
+    {
+        tutor::WorksheetFile file(p.console, "W.TXT");
+        file.finish(pages);
+    }
+    // The file as a teacher has it in a folder, printed with exactly the command it names
+    // (to each queue in turn), with the spooler's default options otherwise.
+    const std::string folder = cups.dir().file("sheets");
+    std::filesystem::create_directory(folder);
+    const std::string text = p.disk.files.at("W.TXT");
+    {
+        std::FILE* f = std::fopen((folder + "/W.TXT").c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+    }
+    const std::string lead = "To print this worksheet whole: ";
+    ASSERT_EQ(text.rfind(lead, 0), 0u);
+    const std::string command = text.substr(lead.size(), text.find("\r\n") - lead.size());
+    ASSERT_EQ(command.rfind("lp ", 0), 0u) << command;
+    for (const char* queue : {"Letter", "A4"}) {
+        const auto r = termtest::run(
+            {"sh", "-c", "cd " + shellQuote(folder) + " && LPDEST=" + std::string(queue) + " " + command});
+        ASSERT_EQ(r.status, 0) << r.output;
+    }
+    ASSERT_TRUE(cups.waitForJobs(2, 120s));
+    for (const char* queue : {"Letter", "A4"}) {
+        SCOPED_TRACE(queue);
+        ASSERT_EQ(cups.pdfs(queue).size(), 1u);
+        // One sheet a page: none ran over onto a sheet of its own, none is empty.
+        EXPECT_EQ(CupsScheduler::pageCount(cups.pdfs(queue)[0]), static_cast<int>(pages.size()));
+        expectNoBlankPage(queue);
+    }
+}
+
 TEST_F(CupsPrinting, AWorksheetHasAPageForEachOfItsPagesOnLetterAndA4) {
     PrintingTutor p;
     const auto problems = tutor::generateWorksheetProblems(p.t, tutor::worksheetAllAreas, 5);

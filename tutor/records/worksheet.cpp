@@ -148,7 +148,19 @@ void printWorksheet(common::Console& console, const std::vector<WorksheetPage>& 
     console.endPrintJob();
 }
 
-WorksheetFile::WorksheetFile(common::Console& console, const std::string& name) : console_(console) {
+std::string worksheetPrintCommand(const std::string& fileName) {
+    const std::string name = common::cp437::toUtf8(fileName, common::cp437::Controls::Text);
+    const bool plain = !name.empty() && name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                                               "0123456789._/-") == std::string::npos;
+    std::string quoted = plain ? name : "'";
+    if (!plain) {
+        for (char ch : name) quoted += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+        quoted += '\'';
+    }
+    return "To print this worksheet whole: lp -o cpi=12 -o lpi=8 " + quoted;
+}
+
+WorksheetFile::WorksheetFile(common::Console& console, const std::string& name) : console_(console), name_(name) {
     console_.openFile(name, "O", workingChannel);
 }
 
@@ -160,6 +172,7 @@ WorksheetFile::~WorksheetFile() {
 void WorksheetFile::finish(const std::vector<WorksheetPage>& pages) {
     using common::cp437::Controls;
     auto& out = console_.channel(workingChannel);
+    common::printText(out, worksheetPrintCommand(name_), common::Ending::LineEnd);
     bool first = true;
     for (const WorksheetPage& page : pages) {
         if (!first) common::printText(out, "\f", common::Ending::None);

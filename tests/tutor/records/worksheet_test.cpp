@@ -324,7 +324,10 @@ TEST_F(WorksheetTest, SavesAUtf8TextFileWithTheSamePages) {
     const std::string& text = h.disk.files["SHEET.TXT"];
     EXPECT_NE(text.find("90\xC2\xB0"), std::string::npos) << "the degree sign in UTF-8";
     EXPECT_EQ(text.find('\xF8'), std::string::npos);
-    checkWorksheet(pagesOf(text), expected, true);
+    // The first line tells how to print the file whole; the pages follow it.
+    const std::string command = "To print this worksheet whole: lp -o cpi=12 -o lpi=8 SHEET.TXT\r\n";
+    ASSERT_EQ(text.rfind(command, 0), 0u) << text.substr(0, 100);
+    checkWorksheet(pagesOf(text.substr(command.size())), expected, true);
     EXPECT_TRUE(h.paper.all().empty());
     EXPECT_FALSE(h.console.isOpen(1));
     EXPECT_NE(h.row(20).find("SHEET.TXT"), std::string::npos);
@@ -403,6 +406,19 @@ TEST(WorksheetOnDisk, WritesTheWholeFileOrLeavesTheOldOne) {
     }
     fs::current_path(old);
     fs::remove_all(dir);
+}
+
+TEST(WorksheetFileName, ThePrintCommandQuotesANameTheShellWouldSplit) {
+    const std::string start = "To print this worksheet whole: lp -o cpi=12 -o lpi=8 ";
+    const std::pair<std::string, std::string> cases[] = {
+        {"SHEET.TXT", "SHEET.TXT"},
+        {"class/QUIZ-A.TXT", "class/QUIZ-A.TXT"},
+        {"MY SHEET.TXT", "'MY SHEET.TXT'"},
+        {"ANN'S.TXT", "'ANN'\\''S.TXT'"},
+        {"$(rm -rf x).TXT", "'$(rm -rf x).TXT'"},
+        {"\x90L\x8AVE.TXT", "'\xC3\x89L\xC3\xA8VE.TXT'"},  // code page 437 to UTF-8
+    };
+    for (const auto& [name, shown] : cases) EXPECT_EQ(tutor::worksheetPrintCommand(name), start + shown) << name;
 }
 
 TEST(WorksheetFileName, TakesTheTxtExtensionAsScoreFilesTakeTheirs) {
