@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the named groups need, when any is missing:
 #   scripts/install-deps.sh GROUP...
+# The group npm is the browser tests' npm packages (tests/web/package-lock.json), put in
+# tests/web/node_modules by `npm ci` when they are missing or differ from the lock file.
 # Each script names the groups of what it does (scripts/run.sh: build; scripts/test.sh:
 # build test; ...), so building and running never pull in the test, fuzz or benchmark
 # tools. With everything present it installs nothing and needs neither root nor sudo.
 set -euo pipefail
 
 usage() {
-  echo "usage: $0 GROUP... (groups: build test fuzz bench package print web terminal)" >&2
+  echo "usage: $0 GROUP... (groups: build test fuzz bench package print web terminal npm)" >&2
   exit 2
 }
 
@@ -32,9 +34,13 @@ packages_of() {
     # Printing through a real spooler.
     print) echo cups cups-client printer-driver-cups-pdf ;;
     # The browser build (emscripten, node for its tools, the font and fonttools to cut it)
-    # and its tests in headless Chromium.
+    # and its tests in headless Chromium, and in Firefox ESR as a second engine (Pillow
+    # reads its screenshots).
     web) echo emscripten nodejs fonts-dejavu-core python3 python3-fonttools python3-brotli \
-              chromium chromium-driver python3-selenium ;;
+              chromium chromium-driver python3-selenium firefox-esr python3-pil ;;
+    # The web tests' npm packages need npm itself (Debian's, unless the node installed
+    # brings its own).
+    npm) command -v npm >/dev/null || echo npm ;;
     # Other terminals and locales the programs are tried in.
     terminal) echo locales dialog screen xterm ;;
     *) echo "$0: unknown group: $1" >&2; return 1 ;;
@@ -49,12 +55,28 @@ for group in "$@"; do
   wanted+=("${list[@]}")
 done
 
+# The npm packages, once npm is there: only when those installed did not come from this
+# lock file (a copy of it is kept beside them), so a machine that has them needs no network.
+npm_packages() {
+  local folder
+  folder="$(dirname "$0")/../tests/web"
+  if ! cmp -s "$folder/package-lock.json" "$folder/node_modules/.installed-lock.json" 2>/dev/null; then
+    echo "installing the npm packages of tests/web"
+    (cd "$folder" && npm ci --prefer-offline --no-audit --no-fund && cp package-lock.json node_modules/.installed-lock.json)
+  fi
+}
+
 missing=()
 for p in "${wanted[@]}"; do
   case " ${missing[*]} " in *" $p "*) continue ;; esac
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+want_npm=0
+for group in "$@"; do [ "$group" = npm ] && want_npm=1; done
+if [ ${#missing[@]} -eq 0 ]; then
+  [ "$want_npm" = 1 ] && npm_packages
+  exit 0
+fi
 
 echo "installing: ${missing[*]}"
 run=()
@@ -86,3 +108,5 @@ while ! out=$("${run[@]}" "${apt[@]}" update -qq 2>&1); do
 done
 [ -n "$out" ] && printf '%s\n' "$out"
 "${run[@]}" env DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -qq "${missing[@]}"
+[ "$want_npm" = 1 ] && npm_packages
+exit 0

@@ -10,7 +10,7 @@ sanitize=0
 if [ "$sanitize" = 1 ]; then
   scripts/install-deps.sh build test print
 else
-  scripts/install-deps.sh build test print web
+  scripts/install-deps.sh build test print web npm
 fi
 build=build
 flags=(-DMERIDOX_TESTS=ON)

@@ -157,14 +157,27 @@ function storageFailure(error) {
   return error && error.name === "QuotaExceededError" ? "full" : "failed";
 }
 
-// A menu's chosen entry on the screen: a run in reverse video (a lit background) holding
-// words and no box lines, between runs of another background on its row (the menus draw
-// it as "   LABEL   " over the unlit entries; boxes, bands and the error report are lit
-// from edge to edge or hold box lines).
-function isChosenEntry(text, background, backgroundBefore, backgroundAfter) {
-  if ((background & 7) === 0 || backgroundBefore === null || backgroundAfter === null) return false;
-  if ((backgroundBefore & 7) === (background & 7) || (backgroundAfter & 7) === (background & 7)) return false;
-  return /[A-Za-z]/.test(text) && !/[\u2500-\u259f]/.test(text);
+// Where a run of a row holds a menu's chosen entry: [start, end) of its characters, or
+// null. The entry is drawn in reverse video (a lit background) as "   LABEL   " over the
+// unlit entries, so it is the part of a lit run, up to the first box line, that meets an
+// unlit run on its side and holds words. (A lit box with words, such as the title box, is
+// closed by box lines on both sides; a lit band or report runs from edge to edge.)
+const BOX_LINE = /[\u2500-\u259f]/;
+function chosenPart(chars, background, backgroundBefore, backgroundAfter) {
+  const lit = background & 7;
+  if (lit === 0) return null;
+  const words = (from, to) => /[A-Za-z]/.test(chars.slice(from, to).join(""));
+  if (backgroundBefore !== null && (backgroundBefore & 7) !== lit) {
+    let end = chars.findIndex((ch) => BOX_LINE.test(ch));
+    if (end < 0) end = chars.length;
+    if (words(0, end)) return [0, end];
+  }
+  if (backgroundAfter !== null && (backgroundAfter & 7) !== lit) {
+    let start = chars.length;
+    while (start > 0 && !BOX_LINE.test(chars[start - 1])) --start;
+    if (words(start, chars.length)) return [start, chars.length];
+  }
+  return null;
 }
 
 // Screen text as words for a screen reader: box lines, blocks and decorations out, blanks
@@ -173,35 +186,74 @@ function spokenText(text) {
   return text.replace(/[\u2500-\u25ff\u2600-\u26ff\u2022]/g, " ").replace(/\s+/g, " ").trim();
 }
 
-// Tells a screen reader, through a polite live region, what each frame changed: the rows
-// whose text changed (a question, a verdict, a hint, a new screen), only the characters
-// added at the end of a row (typing at a prompt), and the menu entry now chosen.
+// A row's text in pieces for reading: split at box lines, each piece with the column of
+// the box line before it (0 outside any box), so boxes side by side are read one by one.
+function rowPieces(row, text) {
+  const pieces = [];
+  let box = 0, piece = "";
+  [...text].forEach((ch, i) => {
+    if (!BOX_LINE.test(ch)) {
+      piece += ch;
+      return;
+    }
+    pieces.push({ row, box, text: spokenText(piece) });
+    box = i + 1;
+    piece = "";
+  });
+  pieces.push({ row, box, text: spokenText(piece) });
+  return pieces;
+}
+
+// Pieces in reading order: each box (or the text outside boxes) whole, from top to bottom,
+// boxes that start on the same row from left to right. Empty pieces count for where a box
+// starts; the text outside boxes starts where its first words are.
+function readingOrder(pieces) {
+  const firstRow = new Map();
+  for (const p of pieces) {
+    if (p.box === 0 && !p.text) continue;
+    if (!firstRow.has(p.box) || p.row < firstRow.get(p.box)) firstRow.set(p.box, p.row);
+  }
+  return pieces.filter((p) => p.text)
+    .sort((a, b) => firstRow.get(a.box) - firstRow.get(b.box) || a.box - b.box || a.row - b.row)
+    .map((p) => p.text).join(" ");
+}
+
+// Tells a screen reader, through a polite live region, what each frame changed: a new
+// screen (many rows changed) whole, in reading order; otherwise the rows whose text changed
+// (a verdict, a hint, the next prompt), of a row that only grew just what was added (typing
+// at a prompt); and the menu entry now chosen.
+const NEW_SCREEN_ROWS = 6;
 class Announcer {
   constructor(region) {
     this.region = region;
-    this.spoken = [];        // each row's text as last announced
+    this.texts = [];          // each row's text now
     this.changed = new Map(); // row -> its text before this frame
     this.chosen = "";
   }
 
   rowDrawn(row, text) {
-    if (!this.changed.has(row)) this.changed.set(row, this.spoken[row] || "");
-    this.spoken[row] = text;
+    if (!this.changed.has(row)) this.changed.set(row, this.texts[row] || "");
+    this.texts[row] = text;
   }
 
   frameShown(rows) {
-    const parts = [];
-    for (const [row, before] of [...this.changed].sort((a, b) => a[0] - b[0])) {
-      const now = spokenText(this.spoken[row]);
-      const old = spokenText(before);
-      if (now === old) continue;
-      if (old && now.startsWith(old)) parts.push(now.slice(old.length).trim());
-      else if (now) parts.push(now);
-    }
+    const changed = [...this.changed].filter(([row, before]) => spokenText(before) !== spokenText(this.texts[row]));
     this.changed.clear();
+    let pieces = [];
+    if (changed.length >= NEW_SCREEN_ROWS) {
+      this.texts.forEach((text, row) => pieces.push(...rowPieces(row, text || "")));
+    } else {
+      for (const [row, before] of changed) {
+        const now = this.texts[row];
+        const kept = before.trimEnd();
+        if (kept.trim() && now.startsWith(kept)) pieces.push({ row, box: 0, text: spokenText(now.slice(kept.length)) });
+        else pieces.push(...rowPieces(row, now));
+      }
+    }
+    const parts = [readingOrder(pieces)];
     const mark = rows.map((row) => row.querySelector("mark")).find((m) => m);
     const chosen = mark ? spokenText(mark.textContent) : "";
-    if (chosen && (chosen !== this.chosen || parts.length)) parts.push("Chosen: " + chosen + ".");
+    if (chosen && (chosen !== this.chosen || parts[0])) parts.push("Chosen: " + chosen + ".");
     this.chosen = chosen;
     const text = parts.filter((part) => part).join(" ");
     if (text) this.say(text);
@@ -246,21 +298,32 @@ const page = {
   },
 
   // One row: its 80 characters and its runs of (length, foreground, background). A menu's
-  // chosen entry (see isChosenEntry) is a <mark>, so assistive technology tells it apart
+  // chosen entry (see chosenPart) is a <mark>, so assistive technology tells it apart
   // without its colours.
   drawRow(row, text, runs) {
     const chars = [...text];
     const element = this.rows[row - 1];
     const spans = document.createDocumentFragment();
+    const add = (tag, className, from, to) => {
+      if (from >= to) return;
+      const span = document.createElement(tag);
+      span.className = className;
+      span.textContent = chars.slice(from, to).join("");
+      spans.appendChild(span);
+    };
     let at = 0;
     for (let i = 0; i < runs.length; i += 3) {
       const length = runs[i], fg = runs[i + 1], bg = runs[i + 2];
-      const runText = chars.slice(at, at + length).join("");
-      const chosen = isChosenEntry(runText, bg, i > 0 ? runs[i - 1] : null, i + 3 < runs.length ? runs[i + 5] : null);
-      const span = document.createElement(chosen ? "mark" : "span");
-      span.className = "f" + (fg & 15) + " b" + (bg & 7) + (fg & 16 ? " blink" : "");
-      span.textContent = runText;
-      spans.appendChild(span);
+      const className = "f" + (fg & 15) + " b" + (bg & 7) + (fg & 16 ? " blink" : "");
+      const chosen = chosenPart(chars.slice(at, at + length), bg, i > 0 ? runs[i - 1] : null,
+                                i + 3 < runs.length ? runs[i + 5] : null);
+      if (chosen) {
+        add("span", className, at, at + chosen[0]);
+        add("mark", className, at + chosen[0], at + chosen[1]);
+        add("span", className, at + chosen[1], at + length);
+      } else {
+        add("span", className, at, at + length);
+      }
       at += length;
     }
     element.replaceChildren(spans);
@@ -327,7 +390,19 @@ const page = {
   // The browser refuses storage: the notice above the screen says that nothing is kept.
   showStorageRefused() {
     document.getElementById("storage-notice").hidden = false;
-    document.documentElement.classList.add("storage-refused");
+  },
+
+  // The screen takes the window's height less the toolbar's and the notice's, whatever
+  // lines they wrap to (a narrow window, a large zoom).
+  fitScreen() {
+    const style = document.documentElement.style;
+    const heights = () => {
+      style.setProperty("--toolbar", document.getElementById("files").offsetHeight + "px");
+      style.setProperty("--notice", document.querySelector("header").offsetHeight + "px");
+    };
+    new ResizeObserver(heights).observe(document.getElementById("files"));
+    new ResizeObserver(heights).observe(document.querySelector("header"));
+    heights();
   },
 
   status(text) {
@@ -438,6 +513,7 @@ var Module = {
 };
 
 page.build();
+page.fitScreen();
 focusScreen();
 storage.onRefused = () => page.showStorageRefused();
 window.meridoxPage = page;

@@ -8,7 +8,7 @@ add_test(NAME web.SameProblemsAsTheTerminalEdition
           -P ${PROJECT_SOURCE_DIR}/tests/identity/compare.cmake)
 
 # The page in headless Chromium, one test file at a time so that they run side by side.
-foreach(name IN ITEMS launcher tutor files storage printing keys)
+foreach(name IN ITEMS launcher tutor files storage printing keys access)
   add_test(NAME web.page_${name}
     COMMAND ${PYTHON3} -m unittest -v test_${name}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/tests/web)
