@@ -151,6 +151,49 @@ TEST_F(TutorSession, WholeSessionIn80x24WithVt220AndKeypadKeys) {
     EXPECT_EQ(readFile(dir.file("after")), readFile(dir.file("before")));
 }
 
+// Practice what I need at 80x24: the type named, a problem of it missed, the mastery after
+// it, ESC back; then MY PROGRESS with the bar in the terminal's block characters.
+TEST_F(TutorSession, PracticeWhatINeedThenMyProgress) {
+    ASSERT_TRUE(start(80, 24));
+    enterName("Ben", "Ortiz");
+    const std::string up = "\x1b[A";
+    pane->send(up + "\r");  // WORK, the last item of the main menu
+    ASSERT_TRUE(shows("Practice what I need"));
+    EXPECT_NE(pane->row(15).find("Practice what I need"), std::string::npos);
+    EXPECT_NE(pane->row(23).find("╚═══"), std::string::npos) << "the box ends on row 23";
+    pane->send(up + "\r");
+    ASSERT_TRUE(shows("Ben, you need most type 1 of the NUMBER PROBLEMS."));
+    EXPECT_EQ(pane->row(21), "  You have not worked it yet.");
+    pane->send("\r");
+    ASSERT_TRUE(shows("PRACTICE WHAT I NEED:  type 1 of the NUMBER PROBLEMS   not started"));
+    EXPECT_EQ(pane->row(6).rfind(" 1.)", 0), 0u) << pane->screen();
+    for (const char* prompt : {"three more tries", "two tries", "your last try"}) {
+        ASSERT_TRUE(shows(prompt));
+        pane->send("999999\r");
+    }
+    ASSERT_TRUE(shows("1 for YES - ENTER means NO"));
+    pane->send("\r");
+    ASSERT_TRUE(shows("Your mastery of type 1 of the NUMBER PROBLEMS is now 17 %."));
+    pane->send("\x1b");
+    ASSERT_TRUE(shows("Total problems worked =  1"));
+
+    pane->send("\r");  // FILE
+    ASSERT_TRUE(shows("MY PROGRESS"));
+    pane->send(up + "\r");
+    ASSERT_TRUE(shows("PAGE 1 OF 2"));
+    EXPECT_EQ(pane->row(1), " MY PROGRESS  -  Ben Ortiz                                          PAGE 1 OF 2");
+    const std::string number = " NUMBER        1       1      0 %  ▓▓▓░░░░░░░░░░░░░░░░░  17 %           0:00:";
+    EXPECT_EQ(pane->row(4).substr(0, number.size()), number) << pane->screen();
+    EXPECT_EQ(pane->row(5), "               2       0        -  not started");
+    pane->send("\r");
+    ASSERT_TRUE(shows("PAGE 2 OF 2"));
+    EXPECT_NE(pane->row(22).find("(this)          1         1       0 %"), std::string::npos) << pane->screen();
+    pane->send("\x1b");
+    ASSERT_TRUE(shows("Total problems worked =  1"));
+    quitWithoutSaving();
+    EXPECT_EQ(endStatus(), 0);
+}
+
 TEST_F(TutorSession, CtrlCAtTheNamePromptAndAtTheMainMenuAsksBeforeLeaving) {
     ASSERT_TRUE(start());
     pane->send("Jo\x03");

@@ -85,8 +85,9 @@ void practiseWhatINeed(Tutor& t) {
             generateProblemSet(t, category);
             numberStatement(t, category, type);
             drawWorkFrame(t);
-            t.console.printAt(2, 3, "PRACTICE WHAT I NEED:  " + name + "   mastery " +
-                                        percent(progressOf(t, category, type).mastery));
+            const TypeProgress before = progressOf(t, category, type);
+            t.console.printAt(2, 3, "PRACTICE WHAT I NEED:  " + name + "   " +
+                                        (before.started() ? "mastery " + percent(before.mastery) : "not started"));
             workProblemOfType(t, category, type);
             const TypeProgress now = progressOf(t, category, type);
             if (now.mastered()) {
