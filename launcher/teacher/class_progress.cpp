@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <string_view>
 #include <unordered_map>
 
 #include "common/console/cp437.hpp"
@@ -68,21 +69,35 @@ std::string reasonOf(const std::exception& e) {
 
 bool isMissing(const std::exception& e) { return common::errorNumberOf(e) == common::err::fileNotFound; }
 
-// The weeks from the first with work to the last, those with work only.
+// The weeks with work, oldest first. One pass: a history's attempts come day by day, so the
+// week is worked out again only when the date changes.
 std::vector<tutor::WeekFigures> weeksOf(const std::vector<tutor::Attempt>& attempts) {
-    std::string first, last;
+    std::map<std::string, std::pair<tutor::WeekFigures, std::vector<std::string_view>>> weeks;
+    std::string_view date;
+    decltype(weeks)::mapped_type* week = nullptr;
     for (const tutor::Attempt& a : attempts) {
-        const std::string monday = tutor::mondayOf(a.when);
-        if (monday.empty()) continue;
-        if (first.empty() || monday < first) first = monday;
-        if (last.empty() || monday > last) last = monday;
+        const std::string_view day = std::string_view(a.when).substr(0, 10);
+        if (day != date || !week) {
+            const std::string monday = tutor::mondayOf(a.when);
+            week = monday.empty() ? nullptr : &weeks[monday];
+            date = week ? day : std::string_view();
+            if (!week) continue;
+        }
+        auto& [figures, sessions] = *week;
+        if (sessions.empty() || sessions.back() != a.session) sessions.push_back(a.session);
+        ++figures.problems;
+        figures.firstTryRight += a.firstTryRight() ? 1 : 0;
+        figures.seconds += a.seconds;
     }
-    if (first.empty()) return {};
-    int count = 1;
-    while (tutor::dateAfter(first, 7 * (count - 1)) < last) ++count;
-    std::vector<tutor::WeekFigures> weeks = tutor::lastWeeks(attempts, last, count);
-    std::erase_if(weeks, [](const tutor::WeekFigures& w) { return w.problems == 0; });
-    return weeks;
+    std::vector<tutor::WeekFigures> out;
+    for (auto& [monday, week] : weeks) {
+        auto& [figures, sessions] = week;
+        std::sort(sessions.begin(), sessions.end());
+        figures.monday = monday;
+        figures.sessions = static_cast<int>(std::unique(sessions.begin(), sessions.end()) - sessions.begin());
+        out.push_back(std::move(figures));
+    }
+    return out;
 }
 
 StudentProgress studentOf(std::string name, std::string fileName, std::vector<tutor::Attempt> attempts) {
@@ -107,9 +122,9 @@ bool nameBefore(const StudentProgress& a, const StudentProgress& b) {
     return a.fileName != b.fileName ? a.fileName < b.fileName : a.name < b.name;
 }
 
-std::string trimmed(const std::string& text) {
+std::string_view trimmed(std::string_view text) {
     const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
+    if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
@@ -124,8 +139,9 @@ std::vector<TypeItems> itemsOf(const std::vector<StudentProgress>& students) {
     std::vector<TypeItems> items;
     for (int k = 1; k <= categoryCount; ++k)
         for (int t = 1; t <= generatedTypeCount[static_cast<size_t>(k)]; ++t) items.push_back({k, t, 0, 0, {}});
-    // Each wrong answer typed, with the problem's right answer, counted per type.
-    std::vector<std::map<std::pair<std::string, std::string>, int>> wrong(items.size());
+    // Each wrong answer typed, with the problem's right answer after a 0x1F, counted per type.
+    std::vector<std::unordered_map<std::string, int>> wrong(items.size());
+    std::string answer;
     for (const StudentProgress& s : students)
         for (const tutor::Attempt& a : s.attempts) {
             if (a.category < 1 || a.category > categoryCount || a.type < 1 ||
@@ -136,13 +152,24 @@ std::vector<TypeItems> itemsOf(const std::vector<StudentProgress>& students) {
             items[i].firstTryRight += a.firstTryRight() ? 1 : 0;
             // The answers before the right one; every answer of a missed problem.
             const size_t wrongTries = a.rightAtTry > 0 ? static_cast<size_t>(a.rightAtTry - 1) : a.typed.size();
-            for (size_t n = 0; n < std::min(wrongTries, a.typed.size()); ++n) ++wrong[i][{trimmed(a.typed[n]), a.key}];
+            for (size_t n = 0; n < std::min(wrongTries, a.typed.size()); ++n) {
+                answer = trimmed(a.typed[n]);
+                answer += '\x1f';
+                answer += a.key;
+                ++wrong[i][answer];
+            }
         }
     for (size_t i = 0; i < items.size(); ++i) {
         std::vector<WrongAnswer> all;
-        for (const auto& [answer, count] : wrong[i]) all.push_back({answer.first, answer.second, count});
-        // Most often first; the map's order (typed, then key) among equals.
-        std::stable_sort(all.begin(), all.end(), [](const WrongAnswer& a, const WrongAnswer& b) { return a.count > b.count; });
+        for (const auto& [text, count] : wrong[i]) {
+            const size_t cut = text.rfind('\x1f');
+            all.push_back({text.substr(0, cut), text.substr(cut + 1), count});
+        }
+        // Most often first; among equals by the text typed, then the right answer.
+        std::sort(all.begin(), all.end(), [](const WrongAnswer& a, const WrongAnswer& b) {
+            if (a.count != b.count) return a.count > b.count;
+            return a.typed != b.typed ? a.typed < b.typed : a.key < b.key;
+        });
         if (all.size() > commonWrongKept) all.resize(commonWrongKept);
         items[i].commonWrong = std::move(all);
     }
@@ -333,10 +360,20 @@ ClassProgress readClassProgress(common::FileSystem& files) {
             p.unreadable.push_back({historyName, read.badLines});
         }
         p.attempts += read.attempts.size();
-        // A student per name, in the order of their first line.
+        // A student per name, in the order of their first line; most files hold one.
+        const bool oneStudent = std::all_of(read.attempts.begin(), read.attempts.end(), [&](const tutor::Attempt& a) {
+            return a.student == read.attempts.front().student;
+        });
+        if (oneStudent && !read.attempts.empty()) {
+            std::string name = read.attempts.front().student;
+            p.students.push_back(studentOf(std::move(name), historyName, std::move(read.attempts)));
+            continue;
+        }
         std::vector<std::pair<std::string, std::vector<tutor::Attempt>>> byStudent;
         for (tutor::Attempt& a : read.attempts) {
-            auto it = std::find_if(byStudent.begin(), byStudent.end(), [&](const auto& s) { return s.first == a.student; });
+            auto it = !byStudent.empty() && byStudent.back().first == a.student
+                          ? byStudent.end() - 1
+                          : std::find_if(byStudent.begin(), byStudent.end(), [&](const auto& s) { return s.first == a.student; });
             if (it == byStudent.end()) it = byStudent.insert(byStudent.end(), {a.student, {}});
             it->second.push_back(std::move(a));
         }

@@ -1,6 +1,9 @@
 #include "tutor/records/history.hpp"
 
+#include <array>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <cstdio>
 
 #include "tutor/problems/generators.hpp"
@@ -26,6 +29,8 @@ void appendEscaped(std::string& out, std::string_view field) {
 }
 
 std::optional<std::string> unescaped(std::string_view field) {
+    // Most fields hold no escape: copied whole.
+    if (field.find('\\') == std::string_view::npos) return std::string(field);
     std::string out;
     out.reserve(field.size());
     for (std::size_t i = 0; i < field.size(); ++i) {
@@ -68,6 +73,11 @@ std::string joined(const std::vector<std::string>& parts, char separator) {
 // past U+10FFFF.
 bool isUtf8(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
+        // Eight ASCII bytes at a time: most of a line is ASCII.
+        if (std::uint64_t word; i + 8 <= s.size() && (std::memcpy(&word, s.data() + i, 8), (word & 0x8080808080808080u) == 0)) {
+            i += 8;
+            continue;
+        }
         const auto b = static_cast<unsigned char>(s[i]);
         std::size_t extra = 0;
         char32_t c = 0;
@@ -158,18 +168,27 @@ std::string historyLine(const Attempt& a) {
 }
 
 std::optional<Attempt> parseHistoryLine(std::string_view line) {
-    const auto raw = split(line, '\t');
-    if (raw.size() != fieldCount || raw[0] != "A1" || !isUtf8(line)) return std::nullopt;
-    std::vector<std::string> f;
-    for (const auto field : raw) {
-        auto text = unescaped(field);
+    // The fields in place, without a list on the heap: a history holds many lines.
+    std::array<std::string_view, fieldCount> raw;
+    std::size_t count = 0;
+    for (std::string_view rest = line;;) {
+        if (count == fieldCount) return std::nullopt;
+        const auto at = rest.find('\t');
+        raw[count++] = rest.substr(0, at);
+        if (at == std::string_view::npos) break;
+        rest.remove_prefix(at + 1);
+    }
+    if (count != fieldCount || raw[0] != "A1" || !isUtf8(line)) return std::nullopt;
+    std::array<std::string, fieldCount> f;
+    for (std::size_t i = 0; i < fieldCount; ++i) {
+        auto text = unescaped(raw[i]);
         if (!text) return std::nullopt;
-        f.push_back(std::move(*text));
+        f[i] = std::move(*text);
     }
     Attempt a;
-    a.when = f[1];
-    a.session = f[2];
-    a.student = f[3];
+    a.when = std::move(f[1]);
+    a.session = std::move(f[2]);
+    a.student = std::move(f[3]);
     const auto category = number(f[4], 1, categoryCount);
     const auto type = category ? number(f[5], 1, generatedTypeCount[static_cast<std::size_t>(*category)]) : std::nullopt;
     const auto result = number(f[6], 0, 3);
@@ -185,17 +204,20 @@ std::optional<Attempt> parseHistoryLine(std::string_view line) {
     a.seconds = *seconds;
     a.awaySeconds = *away;
     a.hints = *hints;
-    a.key = f[10];
+    a.key = std::move(f[10]);
     for (const auto typed : split(f[11], unitSeparator)) a.typed.emplace_back(typed);
     // One answer per try: right at try r took r answers, a miss took all three.
     if (a.typed.size() != static_cast<std::size_t>(a.rightAtTry == 0 ? 3 : a.rightAtTry)) return std::nullopt;
-    a.statement = f[12];
-    a.solution = f[13];
+    a.statement = std::move(f[12]);
+    a.solution = std::move(f[13]);
     return a;
 }
 
 HistoryRead readHistory(std::string_view text) {
     HistoryRead read;
+    std::size_t lines = 0;
+    for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1)) ++lines;
+    read.attempts.reserve(lines + 1);
     int number = 0;
     while (!text.empty()) {
         ++number;
