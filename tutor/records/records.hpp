@@ -48,8 +48,8 @@ struct HistoryReading {
 };
 // history.earlier becomes the student's attempts from every history file of the current
 // directory (the lines naming the student, as the own-problems rule compares names; a line
-// found in two files counted once), in time order. Other students' lines and files that
-// cannot be read are left out.
+// found in two files counted once, this session's attempts left out), in time order.
+// Other students' lines and files that cannot be read are left out.
 HistoryReading readStudentHistory(Tutor& t, const std::string& scoreFileName);
 // Whether the attempt names the current student.
 bool isStudentsAttempt(const Tutor& t, const Attempt& a);

@@ -243,6 +243,8 @@ void saveScores(Tutor& t) {
     }
     keepResults(t, name);
     appendSessionHistory(t, name);
+    // Results joined with the file's: the student's earlier problems count from now on.
+    if (choice == SaveChoice::add) readStudentHistory(t, name);
     c.print(" The scores are saved in the file " + name);
     c.print(t.messages(2));
     waitReturnOrOne(t);

@@ -54,7 +54,10 @@ HistoryReading readStudentHistory(Tutor& t, const std::string& scoreFileName) {
     HistoryReading reading;
     reading.fileName = historyFileName(scoreFileName);
     std::vector<Attempt> found;
-    std::vector<std::string> seen;  // the lines taken, so that a copied file adds nothing
+    // The lines taken, so that a copied file adds nothing, and this session's own (already
+    // saved in some file), which are not earlier ones.
+    std::vector<std::string> seen;
+    for (const auto& a : t.history.session) seen.push_back(historyLine(a));
     std::vector<std::string> names;
     try {
         names = c.fileNames("*.HIS");

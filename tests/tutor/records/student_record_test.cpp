@@ -227,6 +227,31 @@ TEST_F(StudentRecord, AddSumsTheCountsReplaceTakesTheseAndBackAsksTheNameAgain) 
     EXPECT_EQ(parseScoreFile(disk.files["DEE.ZOR"]).rightCount[1][1], 10);
 }
 
+// The earlier history never holds this session's attempts, though a save put them in a file.
+TEST_F(StudentRecord, ALoadAfterASaveKeepsTheSessionOutOfTheEarlierHistory) {
+    const Attempt before = attempt("2026-11-01 10:00:00", "Ann Lee");
+    disk.files["ANN.HIS"] = historyLine(before);
+    work(2);
+    ASSERT_EQ(save("ANN"), 0);
+    keys.line("ANN.ZOR");
+    for (int i = 0; i < 6; ++i) keys.enter();
+    ASSERT_EQ(run(loadScores), 0);
+    while (keys.pending() > 0) keys.pollKey();  // the pages of the score sheet
+    ASSERT_EQ(t.history.earlier.size(), 1u);
+    EXPECT_EQ(historyLine(t.history.earlier[0]), historyLine(before));
+    EXPECT_EQ(t.history.session.size(), 2u);
+
+    // An add onto another file of this student's joins its problems to the earlier ones.
+    const Attempt elsewhere = attempt("2026-10-01 10:00:00", "ANN LEE");
+    scoreFile("LEE.ZOR", "ANN LEE", 1, 0);
+    disk.files["LEE.HIS"] = historyLine(elsewhere);
+    t.history.earlier.clear();
+    ASSERT_EQ(save("LEE", {"1"}), 0);
+    ASSERT_EQ(t.history.earlier.size(), 2u);
+    EXPECT_EQ(historyLine(t.history.earlier[0]), historyLine(elsewhere));
+    EXPECT_EQ(historyLine(t.history.earlier[1]), historyLine(before));
+}
+
 TEST_F(StudentRecord, NoQuestionForANewFileOrOneThisSessionLoaded) {
     ASSERT_EQ(save("NEW"), 0);
     EXPECT_EQ(disk.files.count("NEW.ZOR"), 1u);
