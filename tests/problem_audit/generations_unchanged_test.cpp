@@ -129,7 +129,7 @@ TEST(GenerationsUnchanged, SoundProblemsKeepTheirTextsAndTheRandomSequence) {
         stateBefore = d.stateAfter;
     }
     // The fixture has both kinds in every setting: sound problems to keep, unsound to mend.
-    EXPECT_GT(same, 20000);
+    EXPECT_GT(same, 18000);
     EXPECT_GT(mended, 1000);
 }
 

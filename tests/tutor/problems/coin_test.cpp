@@ -53,12 +53,13 @@ TEST(Coin, DimesAndQuarters) {
 }
 
 TEST(Coin, ValuesInSinglePrecision) {
-    // Values come from single-precision coin constants and still show as whole cents.
+    // Values are worked out exactly from the counts and show as whole cents.
     struct Case { OperandValues values; const char* value1; const char* value2; const char* value3; };
     const Case cases[] = {
         {{.A = 2, .B = 1, .C = 3, .D = 4}, " .55", " 2.05", " .45"},
         {{.A = 7, .B = 3, .C = 9, .D = 8}, " 1.25", " 6.45", " 1.45"},
-        {{.A = 3, .B = 1, .C = .1f, .D = .3f}, " .035", " 1.19", " .55"},
+        // Tenths count as their digits: 1 nickel and 3 dimes, 1 dime.
+        {{.A = 3, .B = 1, .C = .1f, .D = .3f}, " .35", " 1.55", " .55"},
         {{.A = -1, .B = -3, .C = -2, .D = -2}, "-.3", "-1.85", "-.85"},
     };
     for (const auto& c : cases) {

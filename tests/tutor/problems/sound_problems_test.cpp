@@ -151,6 +151,67 @@ TEST(SoundProblems, NumberTextsReadAsAPersonWritesThem) {
               "        smaller by  5.4.  Find the smaller number.");
 }
 
+// The operands behind faults met with tenths, hundredths and large seeds: a key that was not
+// the answer to the numbers as shown, or right only after an unasked rounding, is now drawn
+// again; so is a blend sold at or outside its teas' prices.
+TEST(SoundProblems, KeysThatNeedDigitsTheStudentCannotSeeAreDrawnAgain) {
+    const Unsound cases[] = {
+        // sum 1315189 and difference 1313941 give 624, not the key 623.69.
+        {1, 5, {.A = 623.69f, .I = 1314565}, "NUMBER 5: a sum and difference rounded to 7 digits"},
+        // 2754.04 x 789.93 x 1.25 needs 10 digits; 2720361 gave 789.930019.
+        {1, 2, {.A = 2754.04f, .B = 789.93f}, "NUMBER 2: the total rounded"},
+        // Dick's age 1627.41 x 554.23 = 901959.4443 needs 10 digits.
+        {2, 2, {.A = 1627.41f, .C = 554.23f, .I = 3215411, .K1 = 5, .K2 = 2}, "AGE 2: the key rounded"},
+        // Perimeter 2 x 49.05 x 2882.37 = 282760.4967 shown as 282760.5.
+        {3, 1, {.F = 49.05f, .G = 2881.37f}, "GEOMETRY 1: the perimeter rounded"},
+        {5, 1, {.A = 1.2f, .B = -1.2f, .M1 = 4, .M2 = 14}, "MIXTURE 1: the blend sells at the cheaper price"},
+        {5, 1, {.A = 2, .B = -2.3f, .M1 = 3, .M2 = 16}, "MIXTURE 1: the blend sells below both prices"},
+        // 4.1 pounds at .02 and -.1 at .05 blend to 4 pounds at .02 (rounded): answer 4 = all of it.
+        {5, 1, {.A = 4.1f, .B = -4.2f, .M1 = 2, .M2 = 5}, "MIXTURE 1: the answer is the whole blend"},
+    };
+    for (const Unsound& c : cases) {
+        SCOPED_TRACE(c.why);
+        Operands op = makeOperands(c.values);
+        ProblemSet set;
+        EXPECT_FALSE(buildProblem(c.category, c.type, op, set));
+    }
+}
+
+struct Mended {
+    int category, type;
+    OperandValues values;
+    const char* shown;  // in the statement
+    const char* answer;
+    const char* why;
+};
+
+// Numbers worked out from the operands are written exactly, counts are whole and keys are
+// the exact answers.
+TEST(SoundProblems, ShownNumbersAreExactAndCountsWhole) {
+    const Mended cases[] = {
+        {8, 1, {.A = 1.06f, .B = 1.05f, .M1 = 21, .M2 = 21}, "$ 4.90833 ", " 1.05", "PERCENT 1: not 4.908329"},
+        {3, 3, {.A = 88.03f}, " 88.03 more", " .985", "GEOMETRY 3: not .985001"},
+        {2, 1, {.A = 1.08f, .B = .01f, .C = 1.12f, .D = 1.39f}, "remainder is  .0668.", " 1.39",
+         "AGE 1: not .0667999"},
+        {1, 4, {.B = .94f}, "the sum of  285?", " 94", "NUMBER 4: integers, not .94"},
+        {1, 4, {.B = -1.02f}, "the sum of -303?", "-102", "NUMBER 4: not -.0599999"},
+        {6, 1, {.C = .4f, .D = .6f}, "contains  10 coins", " 4", "COIN 1: not 1 coin worth $ .08"},
+        {6, 3, {.A = 1.3f, .B = 2.1f}, "$ 6.55 in coins that total  34 ", " 13", "COIN 3: 13 dimes, 21 quarters"},
+        {9, 3, {.A = 1.06f, .B = 1.03f, .M1 = 3, .M2 = 4}, "haul of  106 loads", " 3", "WORK 3: whole loads"},
+        // 1.23% of $123 and 2.37% of $173: a hundredths rate keeps its places, exactly.
+        {7, 1, {.A = 1.23f, .B = 2.37f, .D = 1.23f, .M2 = 5}, "totaled $ 5.613 ", " 123", "INVESTMENT 1"},
+    };
+    for (const Mended& c : cases) {
+        SCOPED_TRACE(c.why);
+        Operands op = makeOperands(c.values);
+        ProblemSet set;
+        EXPECT_TRUE(buildProblem(c.category, c.type, op, set));
+        const auto k = static_cast<size_t>(c.category), t = static_cast<size_t>(c.type);
+        EXPECT_NE(set.statement[k][t].find(c.shown), std::string::npos) << set.statement[k][t];
+        EXPECT_EQ(set.answer[k][t], c.answer);
+    }
+}
+
 // A generation never shows an unsound problem: with the starting settings MIXTURE type 1 has
 // equal prices about one time in ten, and then it is drawn again; a setting that can never
 // give a problem ends in error 5 instead of drawing for ever.

@@ -1,4 +1,5 @@
 // AGE: ages now and some years before or after, laid out in the age chart.
+#include "tutor/problems/exact.hpp"
 #include "tutor/problems/generators.hpp"
 #include "tutor/problems/texts.hpp"
 
@@ -10,14 +11,18 @@ namespace {
 
 constexpr int category = 2;
 constexpr std::string_view br = lineBreak;
+
+Exact ex(std::string_view text) { return Exact::of(text); }
 constexpr std::string_view chartHeader =
     " Set up the CHART     NAME   |    AGE NOW   |   CHANGE  |  RELATIONSHIP";
 
 // Type 1: a boy B years older than his sister of age D. Equal multipliers C = A leave
 // the sister's age out of the equation, so every age would fit.
 bool buildOlderBrother(const Operands& op, ProblemSet& set) {
-    const bool sound = op.B > 0 && op.D > 0 && op.textC != op.textA;
-    NumberText remainder = textOf((wide(op.D) + op.B) * op.C - wide(op.A) * op.D);
+    bool sound = op.B > 0 && op.D > 0 && op.textC != op.textA;
+    const Exact d = ex(op.textD);
+    storeFormula((wide(op.D) + op.B) * op.C - wide(op.A) * op.D);
+    const NumberText remainder = exactText((d + ex(op.textB)) * ex(op.textC) - ex(op.textA) * d, sound);
     set.printLines[1] = 8;
     putText(set.statement[category][1],
             {" A boy is ", op.textB, " years older than his sister. If ", op.textA, " times", br,
@@ -36,16 +41,17 @@ bool buildOlderBrother(const Operands& op, ProblemSet& set) {
 // Type 2: name(K1) is A years younger than name(K2), whose age is A × C; their sum in I
 // years. Both are named and both ages are above zero.
 bool buildYoungerAndSum(const Operands& op, ProblemSet& set) {
-    const bool sound = isNamed(op.K1) && isNamed(op.K2) && op.A > 0 && op.I > 0 && op.C > 1;
+    bool sound = isNamed(op.K1) && isNamed(op.K2) && op.A > 0 && op.I > 0 && op.C > 1;
     const std::string& younger = personName(op.K1);
     const std::string& older = personName(op.K2);
-    NumberText sum = textOf(((wide(op.C) * op.A - op.A + op.I) + wide(op.C) * op.A) + op.I);
+    const Exact a = ex(op.textA), i = ex(op.textI), olderAge = ex(op.textC) * a;
+    storeFormula(((wide(op.C) * op.A - op.A + op.I) + wide(op.C) * op.A) + op.I);
+    const NumberText sum = exactText(((olderAge - a + i) + olderAge) + i, sound);
     set.printLines[2] = 8;
     putText(set.statement[category][2], {" ", younger, " is ", op.textA, " years younger than ", older, ". In ",
                                     op.textI, " years the sum", br, "           of their ages will equal ", sum,
                                     ". Find ", older, "'s age."});
-    // The texts read back in double precision, multiplied and rounded once.
-    set.answer[category][2] = textOf(wide(readBack(op.textA)) * wide(readBack(op.textC)));
+    set.answer[category][2] = exactText(olderAge, sound);
     putText(set.solution[2][1], {" LET X = ", older, " as you know less about that age"});
     putText(set.solution[2][2],
             {chartHeader, br, "                      ", older, "          X              X + ", op.textI, br,
@@ -62,20 +68,20 @@ bool buildYoungerAndSum(const Operands& op, ProblemSet& set) {
 // then set to 4 and 12, five years ago.
 bool buildTimesAsOld(Operands& op, ProblemSet& set) {
     const Wide c = readBack(op.textC), e = readBack(op.textE);
-    const bool sound = isNamed(op.K1) && isNamed(op.K3) && op.G > 0 && e > 0 && c - e > 0 &&
-                       c * readBack(op.textG) - e > 1e-9L * c;
+    bool sound = isNamed(op.K1) && isNamed(op.K3) && op.G > 0 && e > 0 && c - e > 0 &&
+                 c * readBack(op.textG) - e > 1e-9L * c;
     const std::string& person = personName(op.K1);
     const std::string& elder = personName(op.K3);
-    NumberText sum = textOf((wide(op.C) * op.G - op.E) + (wide(op.C) - op.E));
-    if (readBack(sum) == 0) {
+    auto sumOfAges = [&op] { return (ex(op.textC) * ex(op.textG) - ex(op.textE)) + (ex(op.textC) - ex(op.textE)); };
+    if (sumOfAges() == 0) {
         op.C = 4;
         op.G = 3;
         op.E = 5;
         op.textC = common::numberText(op.C);
         op.textG = common::numberText(op.G);
         op.textE = common::numberText(op.E);
-        sum = textOf((wide(op.C) * op.G - op.E) + (wide(op.C) - op.E));
     }
+    const NumberText sum = exactText(sumOfAges(), sound);
     set.printLines[3] = 8;
     putText(set.statement[category][3], {" ", elder, " is ", op.textG, " times as old as ", person, ". ", op.textE,
                                     " years ago the", br, "           sum of their ages equaled ", sum,

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/values.hpp"
+#include "tutor/problems/exact.hpp"
 #include "tutor/problems/generators.hpp"
 #include "tutor/problems/texts.hpp"
 
@@ -18,15 +19,18 @@ constexpr std::string_view br = lineBreak;
 constexpr std::string_view deg = degreeSign;
 constexpr std::string_view sq = squaredSign;
 
+Exact ex(std::string_view text) { return Exact::of(text); }
+
 // Type 1: area of a rectangle whose length is G times its width F.
 bool buildRectangleArea(const Operands& op, ProblemSet& set) {
-    const bool sound = op.F > 0 && op.G > 0;
-    const NumberText perimeter = textOf(2 * wide(op.F) + 2 * wide(op.F) * wide(op.G));
+    bool sound = op.F > 0 && op.G > 0;
+    const Exact f = ex(op.textF), g = ex(op.textG);
+    storeFormula(2 * wide(op.F) + 2 * wide(op.F) * wide(op.G));
+    const NumberText perimeter = exactText(2 * f + 2 * f * g, sound);
     set.printLines[1] = 7;
     putText(set.statement[category][1], {" What is the area of a rectangle if one side is ", op.textG, " times the",
                                          br, "           other and the perimeter is ", perimeter, "."});
-    const Wide f = readBack(op.textF), g = readBack(op.textG);
-    set.answer[category][1] = textOf(f * g * f);
+    set.answer[category][1] = exactText(f * g * f, sound);
     putText(set.solution[1][1], {"First you should LET X = the other side as you know the least about it"});
     putText(set.solution[1][2], {"Use the FORMULA  P = 2L + 2W   first to find the length and width", br,
                                  "                ", perimeter, "= 2L + 2W where W=X and L=", op.textG,
@@ -39,8 +43,10 @@ bool buildRectangleArea(const Operands& op, ProblemSet& set) {
 
 // Type 2: width D of a rectangle whose length is G more than E times the width.
 bool buildRectangleWidth(const Operands& op, ProblemSet& set) {
-    const bool sound = op.D > 0 && op.E > 0 && op.G > 0;
-    const NumberText perimeter = textOf((wide(op.E) * wide(op.D) + wide(op.G)) * 2 + 2 * wide(op.D));
+    bool sound = op.D > 0 && op.E > 0 && op.G > 0;
+    const Exact d = ex(op.textD);
+    storeFormula((wide(op.E) * wide(op.D) + wide(op.G)) * 2 + 2 * wide(op.D));
+    const NumberText perimeter = exactText((ex(op.textE) * d + ex(op.textG)) * 2 + 2 * d, sound);
     set.printLines[2] = 5;
     putText(set.statement[category][2], {" If the perimeter of a rectangle is ", perimeter, " and the length", br,
                                          "           is ", op.textG, " more than ", op.textE,
@@ -56,11 +62,11 @@ bool buildRectangleWidth(const Operands& op, ProblemSet& set) {
 
 // Type 3: smallest angle of a right triangle whose other acute angle is A more.
 bool buildRightTriangleAngle(const Operands& op, ProblemSet& set) {
-    const bool sound = op.A > 0 && op.A < 90;
+    bool sound = op.A > 0 && op.A < 90;
     set.printLines[3] = 5;
     putText(set.statement[category][3], {" If one angle of a right triangle is ", op.textA, " more than the", br,
                                          "           other, what is the smallest angle?"});
-    set.answer[category][3] = textOf((90 - wide(op.A)) / 2);
+    set.answer[category][3] = exactText((90 - ex(op.textA)) / 2, sound);
     putText(set.solution[3][1], {"First you should LET X = the smallest angle as you know the least about it"});
     putText(set.solution[3][2], {"A right triangle has one 90", deg, " and all 3 angles add up to 180", deg});
     putText(set.solution[3][3], {" The equation would be X + X + ", op.textA, " + 90", deg, " = 180", deg});
@@ -70,18 +76,18 @@ bool buildRightTriangleAngle(const Operands& op, ProblemSet& set) {
 // Type 4: smallest of two complementary angles, X and 90 - X, the other A more than B
 // times X; the answer is rounded to tenths. X is the smaller only when it is 45 or less.
 bool buildComplementaryAngle(const Operands& op, ProblemSet& set) {
-    const bool sound = op.A > 0 && op.A < 90 && op.B > 0;
+    bool sound = op.A > 0 && op.A < 90 && op.B > 0;
     set.printLines[4] = 6;
     putText(set.statement[category][4], {" What is the smallest of two complementary angles if one", br,
                                          "           of them is ", op.textA, " more than ", op.textB,
                                          " times the other?", br,
                                          "              (ROUND YOUR ANSWER TO THE NEAREST TENTH)"});
     // B = -1 leaves X out of the equation: no angle to give.
-    const Wide share = 1 + wide(readBack(op.textB));
+    const Exact share = 1 + ex(op.textB);
     if (share == 0) return false;
-    const Wide angle = (90 - wide(readBack(op.textA))) / share;
-    const Wide smaller = angle <= 45 ? angle : 90 - angle;
-    set.answer[category][4] = textOf(roundHalfUp(smaller * 10) / 10);
+    const Exact angle = (90 - ex(op.textA)) / share;
+    const Exact smaller = angle <= 45 ? angle : 90 - angle;
+    set.answer[category][4] = exactText(smaller.rounded(1), sound);
     putText(set.solution[4][1], {"First you should LET X = the smallest angle as you know the least about it"});
     putText(set.solution[4][2], {"         Complementary angles are angles that add up to 90", deg});
     putText(set.solution[4][3], {"           The equation is X + ", op.textB, "X + ", op.textA, " = 90", deg});
@@ -91,11 +97,12 @@ bool buildComplementaryAngle(const Operands& op, ProblemSet& set) {
 // Type 5: the larger leg A of a right triangle from the square of the hypotenuse and
 // the sum of the legs.
 bool buildLargerLeg(const Operands& op, ProblemSet& set) {
-    const bool sound = op.B > 0;
+    bool sound = op.B > 0;
     const float h = common::store(wide(op.A) * wide(op.A) + wide(op.B) * wide(op.B));
     const float s = common::store(wide(op.A) + wide(op.B));
-    const NumberText square = plainText(h);
-    const NumberText sum = plainText(s);
+    const Exact a = ex(op.textA), b = ex(op.textB);
+    const NumberText square = exactText(a * a + b * b, sound);
+    const NumberText sum = exactText(a + b, sound);
     set.printLines[5] = 9;
     putText(set.statement[category][5], {" The square of the hypotenuse of a triangle is ", square,
                                          ". Find the larger", br,

@@ -1,4 +1,5 @@
 // INVESTMENT: simple interest for one year on two sums at two rates.
+#include "tutor/problems/exact.hpp"
 #include "tutor/problems/generators.hpp"
 #include "tutor/problems/generators/text_lines.hpp"
 #include "tutor/problems/texts.hpp"
@@ -12,15 +13,20 @@ constexpr int category = 7;
 using common::store;
 using common::Wide;
 
+Exact ex(std::string_view text) { return Exact::of(text); }
+
 // Some money at rate A and an additional sum at rate B; the money (D, now in hundreds) is the answer.
 bool buildSomeAndAdditional(Operands& op, ProblemSet& set) {
-    const bool sound = isNamed(op.K1) && op.A > 0 && op.B > 0 && op.D > 0;
+    bool sound = isNamed(op.K1) && op.A > 0 && op.B > 0 && op.D > 0;
     const float extra = store(wide(op.M2) * 10);
     op.D = store(wide(op.D) * 100);
     op.textD = plainText(op.D);
-    const float interest = store(wide(op.A) * op.D / 100 + (wide(op.D) + extra) * op.B / 100);
     const NumberText textExtra = plainText(extra);
-    const NumberText textInterest = plainText(interest);
+    // The interest exactly, from the rates and sums as shown: whole cents with whole rates,
+    // more places where the rates have them.
+    const Exact d = ex(op.textD);
+    const NumberText textInterest =
+        exactText(ex(op.textA) * d / 100 + (d + ex(textExtra)) * ex(op.textB) / 100, sound);
 
     set.printLines[1] = 11;
     putLines(set.statement[category][1], {
@@ -62,18 +68,19 @@ bool buildPartAndRest(Operands& op, ProblemSet& set) {
         op.textC = plainText(op.C);
     }
     // Both rates above zero and different as shown, both sums invested.
-    const bool sound = op.B > 0 && op.E > 0 && op.C > 0 && op.F > 0 && op.textC != op.textF;
+    bool sound = op.B > 0 && op.E > 0 && op.C > 0 && op.F > 0 && op.textC != op.textF;
     const float sum = store(wide(op.B) * 100 + wide(op.E) * 100);
-    const float interest = store(wide(op.F) * 100 * op.E / 100 + (sum - wide(op.E) * 100) * op.C / 100);
-    const NumberText textSum = plainText(sum);
-    const NumberText textInterest = plainText(interest);
+    const Exact part = ex(op.textB) * 100, rest = ex(op.textE) * 100;
+    const NumberText textSum = exactText(part + rest, sound);
+    const NumberText textInterest =
+        exactText(ex(op.textF) * rest / 100 + (ex(textSum) - rest) * ex(op.textC) / 100, sound);
 
     set.printLines[2] = 10;
     putLines(set.statement[category][2], {
         {" Part of $", textSum, " was invested at ", op.textC, "% and the rest at ", op.textF, "%. If the total"},
         {"        interest last year was $", textInterest, " then what was invested at ", op.textC, "% ?"},
     });
-    set.answer[category][2] = textOf(wide(op.B) * 100);
+    set.answer[category][2] = exactText(part, sound);
 
     const NumberText textRateC = textOf(wide(op.C) / 100);
     const NumberText textRateF = textOf(wide(op.F) / 100);

@@ -1,4 +1,5 @@
 // LEVER: a board balanced on a fulcrum, weight times distance equal on both sides.
+#include "tutor/problems/exact.hpp"
 #include "tutor/problems/generators.hpp"
 #include "tutor/problems/generators/text_lines.hpp"
 #include "tutor/problems/texts.hpp"
@@ -13,6 +14,8 @@ using common::Wide;
 
 const std::string indent(11, ' ');
 
+Exact ex(std::string_view text) { return Exact::of(text); }
+
 // The board in the diagrams: a rule of n dashes, n up to 42.
 std::string_view dashes(size_t n) {
     static const std::string rule(42, '-');
@@ -21,15 +24,14 @@ std::string_view dashes(size_t n) {
 
 // A lb at B feet balanced by D lb; the distance for D to the tenth.
 bool buildBalancingWeight(const Operands& op, ProblemSet& set) {
-    const bool sound = op.A > 0 && op.B > 0 && op.D > 0;
+    bool sound = op.A > 0 && op.B > 0 && op.D > 0;
     set.printLines[1] = 9;
     putLines(set.statement[category][1], {
         {" If a ", op.textA, " lb. weight is ", op.textB, " feet from the fulcrum, how far from the"},
         {indent, "fulcrum would a ", op.textD, " lb. weight be to balance.(Round to tenths)"},
     });
-    if (readBack(op.textD) == 0) return false;  // no second weight
-    set.answer[category][1] =
-        textOf(roundHalfUp(wide(readBack(op.textA)) * readBack(op.textB) * 10 / readBack(op.textD)) / 10);
+    if (ex(op.textD) == 0) return false;  // no second weight
+    set.answer[category][1] = exactText((ex(op.textA) * ex(op.textB) / ex(op.textD)).rounded(1), sound);
 
     putLines(set.solution[1][1], {
         {"LET X = the distance on the board from the fulcrum to the end for ", op.textD, " lb."},
@@ -51,16 +53,16 @@ bool buildBalancingWeight(const Operands& op, ProblemSet& set) {
 
 // A C-meter board with A lb at one end and B lb at the other; the distance for B to the tenth.
 bool buildFulcrumPlace(const Operands& op, ProblemSet& set) {
-    const bool sound = op.A > 0 && op.B > 0 && op.C > 0;
+    bool sound = op.A > 0 && op.B > 0 && op.C > 0;
     set.printLines[2] = 10;
     putLines(set.statement[category][2], {
         {" How far from the fulcrum on a ", op.textC, " meter board would a ", op.textB, " lb."},
         {indent, "      and a ", op.textA, " lb. weight be placed to balance."},
         {"         Find the distance for ", op.textB, " lb rounded to the nearest tenth."},
     });
-    const Wide a = readBack(op.textA);
-    if (a + readBack(op.textB) == 0) return false;  // weights that cancel
-    set.answer[category][2] = textOf(roundHalfUp(wide(readBack(op.textC)) / (a + readBack(op.textB)) * a * 10) / 10);
+    const Exact a = ex(op.textA);
+    if (a + ex(op.textB) == 0) return false;  // weights that cancel
+    set.answer[category][2] = exactText((ex(op.textC) / (a + ex(op.textB)) * a).rounded(1), sound);
 
     putLines(set.solution[2][1], {
         {"LET X = distance from the fulcrum to the end of the board for ", op.textB, " lb."},

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "common/values.hpp"
+#include "tutor/problems/exact.hpp"
 #include "tutor/problems/generators.hpp"
 #include "tutor/problems/texts.hpp"
 
@@ -18,9 +19,12 @@ float toCent(Wide x) { return common::store(common::floorOf(x * 100 + 0.5L) / 10
 
 constexpr std::string_view br = lineBreak;
 
+Exact ex(std::string_view text) { return Exact::of(text); }
+
 // Type 1: A pounds of the tea at M1 cents and A + B pounds at M2 cents make the blend.
-// The answer is worked out from the prices as shown, the blend's rounded to the cent.
-// Equal prices make any blend; the answer must leave some of each tea in it.
+// The answer is worked out from the prices and pounds as shown, the blend's rounded to the
+// cent. Equal prices make any blend; the blend's price as shown lies strictly between the
+// two, and the answer leaves some of each tea in the blend as shown.
 bool buildTeaBlend(const Operands& op, ProblemSet& set) {
     // A blend of no pounds has no price, and equal prices make any blend.
     if (wide(op.A) + wide(op.A) + wide(op.B) == 0 || op.M1 == op.M2) return false;
@@ -30,7 +34,8 @@ bool buildTeaBlend(const Operands& op, ProblemSet& set) {
     const float mix = toCent((wide(price1) * wide(op.A) + (wide(op.A) + wide(op.B)) * wide(price2)) /
                              (wide(op.A) + wide(op.A) + wide(op.B)));
     const NumberText p1 = plainText(price1), p2 = plainText(price2);
-    const NumberText totalText = plainText(total), mixText = plainText(mix);
+    bool exact = true;
+    const NumberText totalText = exactText(ex(op.textA) * 2 + ex(op.textB), exact), mixText = plainText(mix);
     set.printLines[1] = 11;
     putText(set.statement[category][1], {" How much tea selling for $", p1, " must be mixed with tea selling", br,
                                          "          for $", p2, " to make a ", totalText,
@@ -47,11 +52,11 @@ bool buildTeaBlend(const Operands& op, ProblemSet& set) {
     const float whole = toCent(wide(mix) * wide(total));
     const float difference = toCent(wide(mix) * wide(total) - wide(price2) * wide(total));
     // From the blend's equation with the prices and pounds as shown, to the nearest pound.
-    const Wide shownTotal = readBack(totalText), shownPrice2 = readBack(p2);
-    const float pounds = common::store(roundHalfUp(shownTotal * (shownPrice2 - wide(readBack(mixText))) /
-                                                   (shownPrice2 - wide(readBack(p1)))));
-    const bool sound = op.M1 < op.M2 && total > 0 && pounds >= 1 && pounds < total;
-    set.answer[category][1] = plainText(pounds);
+    const Exact shownTotal = ex(totalText), shownPrice1 = ex(p1), shownPrice2 = ex(p2), shownMix = ex(mixText);
+    const Exact pounds = (shownTotal * (shownPrice2 - shownMix) / (shownPrice2 - shownPrice1)).rounded(0);
+    set.answer[category][1] = exactText(pounds, exact);
+    const bool sound = exact && op.M1 < op.M2 && total > 0 && shownPrice1 < shownMix && shownMix < shownPrice2 &&
+                       pounds >= 1 && pounds < shownTotal;
     const NumberText coefficientText = plainText(coefficient), part2Text = plainText(part2);
     const NumberText wholeText = plainText(whole);
     putText(set.solution[1][3], {" Then clear parentheses  ", p1, "X  +  ", part2Text, "  -  ", p2, "X  = ",
@@ -77,12 +82,11 @@ bool buildAlcoholSolution(const Operands& op, ProblemSet& set) {
                                          "          much alcohol needs to be added to make it a ", newPercentText,
                                          "% alcohol?", br,
                                          "                  Round your answer to the nearest whole gallon."});
-    const Wide shownGallons = readBack(op.textC), shownNew = readBack(newPercentText);
+    const Exact shownNew = ex(newPercentText);
     if (shownNew == 100) return false;  // pure alcohol cannot be reached by adding it
-    const float gallons = common::store(
-        roundHalfUp(shownGallons * (shownNew - wide(readBack(percentText))) / (100 - shownNew)));
-    const bool sound = op.C > 0 && op.D > 0 && op.E > 0 && newPercent < 100 && gallons >= 1;
-    set.answer[category][2] = plainText(gallons);
+    const Exact gallons = (ex(op.textC) * (shownNew - ex(percentText)) / (100 - shownNew)).rounded(0);
+    bool sound = op.C > 0 && op.D > 0 && op.E > 0 && newPercent < 100 && gallons >= 1;
+    set.answer[category][2] = exactText(gallons, sound);
     const NumberText alcohol = textOf(wide(op.C) * wide(percent));
     const NumberText newAlcohol = textOf(wide(newPercent) * wide(op.C));
     putText(set.solution[2][1], {" LET X = the amount of alcohol that is being added - that would make the", br,

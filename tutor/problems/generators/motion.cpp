@@ -2,6 +2,7 @@
 #include <string>
 
 #include "common/values.hpp"
+#include "tutor/problems/exact.hpp"
 #include "tutor/problems/generators.hpp"
 #include "tutor/problems/texts.hpp"
 
@@ -15,21 +16,23 @@ using common::Wide;
 
 constexpr std::string_view br = lineBreak;
 
+Exact ex(std::string_view text) { return Exact::of(text); }
+
 // Type 1: how far a man rows down a river flowing B mph and back in Q hours at A mph in
 // still water; X / (A + B) + X / (A - B) = Q, the distance rounded to tenths. The river
 // flows, the boat beats it upstream, and the trip takes some time.
 bool buildRowingTrip(const Operands& op, ProblemSet& set) {
-    const bool sound = op.B > 0 && readBack(op.textA) > readBack(op.textB) && op.Q > 0;
+    bool sound = op.B > 0 && readBack(op.textA) > readBack(op.textB) && op.Q > 0;
     set.printLines[1] = 9;
     putText(set.statement[category][1], {" A man can row his boat ", op.textA,
                                          " mph in still water. How far can he go", br,
                                          "            and return in a river flowing ", op.textB, " mph in ",
                                          op.textQ, " hours?.", br,
                                          "             (Round your answer to the nearest tenth of a mile)"});
-    const Wide a = readBack(op.textA), b = readBack(op.textB);
+    const Exact a = ex(op.textA), b = ex(op.textB);
     if (a == 0) return false;  // no rowing speed: no trip
-    const Wide oneWay = (a - b) * (a + b) / (2 * a);
-    set.answer[category][1] = textOf(roundHalfUp(oneWay * wide(readBack(op.textQ)) * 10) / 10);
+    const Exact oneWay = (a - b) * (a + b) / (2 * a);
+    set.answer[category][1] = exactText((oneWay * ex(op.textQ)).rounded(1), sound);
     putText(set.solution[1][1],
             {"Use the distance formula ( d=rt ) both distance down and back will be the", br,
              "    same LET X = both distances and solve d1=r1*t1 and d2=r2*t2 both for TIME"});
@@ -45,12 +48,13 @@ bool buildRowingTrip(const Operands& op, ProblemSet& set) {
 // Type 2: name(K2) travels at A mph and leaves D hours before name(K1), who travels at
 // B mph; they meet C hours after name(K1) sets out.
 bool buildLaterStart(const Operands& op, ProblemSet& set) {
-    const bool sound = isNamed(op.K1) && isNamed(op.K2) && op.A > 0 && op.B > 0 && op.C > 0 && op.D > 0;
+    bool sound = isNamed(op.K1) && isNamed(op.K2) && op.A > 0 && op.B > 0 && op.C > 0 && op.D > 0;
     const std::string& first = personName(op.K1);
     const std::string& second = personName(op.K2);
     set.printLines[2] = 11;
-    const NumberText apart =
-        textOf(wide(op.B) * wide(op.C) + (wide(op.C) + wide(op.D)) * wide(op.A));
+    const Exact c = ex(op.textC);
+    storeFormula(wide(op.B) * wide(op.C) + (wide(op.C) + wide(op.D)) * wide(op.A));
+    const NumberText apart = exactText(ex(op.textB) * c + (c + ex(op.textD)) * ex(op.textA), sound);
     putText(set.statement[category][2], {" If ", first, " and ", second, " live ", apart, " miles apart, and", br,
                                          "        ", second, " travels at ", op.textA, " mph and ", first, " at ",
                                          op.textB, " mph and ", second, " leaves", br, "        ", op.textD,

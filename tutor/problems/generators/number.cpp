@@ -1,6 +1,7 @@
 // NUMBER: sums and differences of numbers, parts of a total, consecutive integers.
 #include <algorithm>
 
+#include "tutor/problems/exact.hpp"
 #include "tutor/problems/generators.hpp"
 #include "tutor/problems/texts.hpp"
 
@@ -13,6 +14,14 @@ namespace {
 constexpr int category = 1;
 constexpr std::string_view br = lineBreak;
 
+Exact ex(std::string_view text) { return Exact::of(text); }
+
+// Whether a number text has at most seven significant digits and no exponent.
+bool plainDigits(std::string_view text) {
+    NumberText written;
+    return ex(text).text(written);
+}
+
 // Type 1: the sum of two numbers and their difference, from the texts in double precision.
 bool buildSumAndExcess(const Operands& op, ProblemSet& set) {
     double larger = readBack(op.textI);
@@ -24,12 +33,14 @@ bool buildSumAndExcess(const Operands& op, ProblemSet& set) {
     putText(set.statement[category][1], {" The sum of two numbers is ", sum, " and the larger exceeds the", br,
                                        "        smaller by ", difference, ".  Find the smaller number."});
     set.answer[category][1] = answerOf(op.textB);
+    // The smaller from the sum and difference as shown.
+    const bool exact = plainDigits(sum) && plainDigits(difference) && (ex(sum) - ex(difference)) / 2 == ex(op.textB);
     putText(set.solution[1][1], {"First you should LET X = the smaller number as you know the least about it"});
     putText(set.solution[1][2], {"If X = the smaller then the larger would be X + ", difference});
     putText(set.solution[1][3], {"                            SMALLER +  LARGER  = SUM", br,
                                  "   The sum of the two    X    +  X + ", difference, "  =  ", sum,
                                  "  would be the equation"});
-    return true;
+    return exact;
 }
 
 // Type 2: separate a total into three parts. With A = -1 the total is 0 and every first
@@ -37,8 +48,11 @@ bool buildSumAndExcess(const Operands& op, ProblemSet& set) {
 bool buildThreeParts(const Operands& op, ProblemSet& set) {
     // The first part is B and the second A times B, so the first two make A*B + B and the
     // third a fourth of that.
-    const Wide firstTwo = wide(op.A) * op.B + op.B;
-    NumberText total = textOf(firstTwo + firstTwo / 4);
+    // The total written exactly, from the operands as shown.
+    bool exact = true;
+    const Exact shownFirstTwo = ex(op.textA) * ex(op.textB) + ex(op.textB);
+    storeFormula(wide(op.A) * op.B + op.B);
+    const NumberText total = exactText(shownFirstTwo + shownFirstTwo / 4, exact);
     set.printLines[2] = 6;
     putText(set.statement[category][2],
             {" Separate ", total, " into three parts, such that the second is ", op.textA, " times the", br,
@@ -50,12 +64,14 @@ bool buildThreeParts(const Operands& op, ProblemSet& set) {
     putText(set.solution[2][3], {"                 FIRST  +   SECOND   +  THIRD    =  ", total, br,
                                  "                  X     +    ", op.textA, "X   +  ", quarterSign, "(X + ",
                                  op.textA, "X)  =  ", total});
-    return wide(op.A) + 1 != 0;
+    return exact && wide(op.A) + 1 != 0;
 }
 
 // Type 3: a number subtracted from a multiple.
 bool buildSubtractedFromMultiple(const Operands& op, ProblemSet& set) {
-    NumberText difference = textOf(wide(op.C) * op.D - op.B);
+    bool exact = true;
+    storeFormula(wide(op.C) * op.D - op.B);
+    const NumberText difference = exactText(ex(op.textC) * ex(op.textD) - ex(op.textB), exact);
     set.printLines[3] = 5;
     putText(set.statement[category][3], {" If ", op.textB, " is subtracted from ", op.textC,
                                        " times a certain number, the", br, "           difference is ",
@@ -64,21 +80,24 @@ bool buildSubtractedFromMultiple(const Operands& op, ProblemSet& set) {
     putText(set.solution[3][1], {"First you should LET X = the certain number as you know the least about it"});
     putText(set.solution[3][2], {" Subtracted from means to place -", op.textB, " after ", op.textC, "X "});
     putText(set.solution[3][3], {"              ", op.textC, "X   -  ", op.textB, "   =   ", difference});
-    return true;
+    return exact;
 }
 
 // Type 4: three consecutive integers.
 bool buildConsecutiveIntegers(const Operands& op, ProblemSet& set) {
-    NumberText sum = textOf((wide(op.B) + 1 + op.B) + (wide(op.B) + 2));
+    // Integers: with tenths and hundredths the first is B's digits without the point.
+    bool exact = true;
+    const Exact first = countOf(op.textB);
+    const NumberText sum = exactText(first * 3 + 3, exact);
     set.printLines[4] = 6;
     putText(set.statement[category][4], {" What three consecutive integers have the sum of ", sum, "? Find", br,
                                        "           the value of the first integer only."});
-    set.answer[category][4] = answerOf(op.textB);
+    set.answer[category][4] = exactText(first, exact);
     putText(set.solution[4][1], {"First you should LET X = the first consecutive integer and think of SUM"});
     putText(set.solution[4][2], {"If X is the FIRST, the next would be   X + 1  and the  third   X + 2"});
     putText(set.solution[4][3], {"                 FIRST  +     SECOND   +  THIRD    =  ", sum, br,
                                  "                   X     +   X + 1   +   X + 2   =  ", sum});
-    return true;
+    return exact;
 }
 
 // Type 5: two numbers from their sum and difference; I is moved up when it is too close to A.
@@ -91,6 +110,8 @@ bool buildSumAndDifference(Operands& op, ProblemSet& set) {
     putText(set.statement[category][5], {" What two numbers have the sum of ", sum, " and have the difference", br,
                                        "           of ", difference, ". Find the the smallest number only."});
     set.answer[category][5] = answerOf(op.textA);
+    // The smaller from the sum and difference as shown.
+    const bool exact = (ex(sum) - ex(difference)) / 2 == ex(op.textA);
     putText(set.solution[5][1], {"Using one variable LET X = one # and ", sum, " - X the other", br,
                                  "         keeping in mind that ", sum, " - X is the SMALLER #"});
     putText(set.solution[5][2], {"You used the sum as the IDENTITY, now use the DIFFERENCE as the equation"});
@@ -98,7 +119,7 @@ bool buildSumAndDifference(Operands& op, ProblemSet& set) {
                                  "                       X          -     (", sum, " - X)  =  ", difference, br,
                                  "                      or    X  -  ", sum, "  + X  =  ", difference, br,
                                  "                    then combine like terms and solve for X"});
-    return true;
+    return exact;
 }
 
 }  // namespace

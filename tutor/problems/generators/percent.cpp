@@ -1,4 +1,5 @@
 // PERCENT: time to earn an interest, selling price with profit and overhead, percent of decrease.
+#include "tutor/problems/exact.hpp"
 #include "tutor/problems/generators.hpp"
 #include "tutor/problems/generators/text_lines.hpp"
 #include "tutor/problems/texts.hpp"
@@ -12,13 +13,16 @@ constexpr int category = 8;
 using common::store;
 using common::Wide;
 
+Exact ex(std::string_view text) { return Exact::of(text); }
+
 // Time for a principal of M1 * M2 dollars to earn its interest at A%; the time B is the answer.
 bool buildInterestTime(const Operands& op, ProblemSet& set) {
-    const bool sound = op.A > 0 && op.B > 0;
+    bool sound = op.A > 0 && op.B > 0;
     const float principal = store(wide(op.M1) * op.M2);
-    const float interest = store(wide(op.M1) * op.M2 * op.B * op.A / 100);
     const NumberText textPrincipal = plainText(principal);
-    const NumberText textInterest = plainText(interest);
+    // The interest exactly: a rate and a time with places give an interest with their places.
+    storeFormula(wide(op.M1) * op.M2 * op.B * op.A / 100);
+    const NumberText textInterest = exactText(ex(textPrincipal) * ex(op.textB) * ex(op.textA) / 100, sound);
 
     set.printLines[1] = 8;
     putLines(set.statement[category][1], {
@@ -49,9 +53,8 @@ bool buildInterestTime(const Operands& op, ProblemSet& set) {
 // Selling price when profit B% and overhead D% are parts of that price; the price to the cent.
 // Profit and overhead must leave part of the price to cover the cost.
 bool buildSellingPrice(const Operands& op, ProblemSet& set) {
-    const bool sound = op.B > 0 && op.D > 0 && wide(op.B) + op.D < 100;
-    const float cost = store(wide(op.M1) * op.M2 / 100);
-    const NumberText textCost = plainText(cost);
+    bool sound = op.B > 0 && op.D > 0 && wide(op.B) + op.D < 100;
+    const NumberText textCost = exactText(ex(op.textM1) * ex(op.textM2) / 100, sound);
 
     set.printLines[2] = 12;
     putLines(set.statement[category][2], {
@@ -61,9 +64,9 @@ bool buildSellingPrice(const Operands& op, ProblemSet& set) {
         {"            Round your answer to the nearest cent - do not type in the $"},
     });
     // From the cost and percents as shown, to the cent.
-    const Wide share = 100 - wide(readBack(op.textB)) - readBack(op.textD);
+    const Exact share = 100 - ex(op.textB) - ex(op.textD);
     if (share == 0) return false;  // profit and overhead take the whole price
-    set.answer[category][2] = textOf(roundHalfUp(100 / share * readBack(textCost) * 100) / 100);
+    set.answer[category][2] = exactText((100 / share * ex(textCost)).rounded(2), sound);
 
     const NumberText textProfitRate = textOf(wide(op.B) / 100);
     const NumberText textOverheadRate = textOf(wide(op.D) / 100);
@@ -94,9 +97,8 @@ bool buildPercentDecrease(Operands& op, ProblemSet& set) {
     op.B = store(wide(op.B) * 200);
     op.textA = plainText(op.A);
     op.textB = plainText(op.B);
-    const bool sound = op.B > 0;
-    const float change = store(wide(op.A) - op.B);
-    const NumberText textChange = plainText(change);
+    bool sound = op.B > 0;
+    const NumberText textChange = exactText(ex(op.textA) - ex(op.textB), sound);
 
     set.printLines[3] = 9;
     // The second line has no break before the rounding instruction; it wraps on its own.
@@ -105,8 +107,8 @@ bool buildPercentDecrease(Operands& op, ProblemSet& set) {
         {"           in 1980. What was the percent of ", "decrease", " for this change?",
          "                   Do not type in the % - round the answer to the nearest tenth"},
     });
-    if (readBack(op.textA) == 0) return false;  // no workers at the start
-    set.answer[category][3] = textOf(roundHalfUp(wide(readBack(textChange)) * 1000 / readBack(op.textA)) / 10);
+    if (ex(op.textA) == 0) return false;  // no workers at the start
+    set.answer[category][3] = exactText((ex(textChange) * 100 / ex(op.textA)).rounded(1), sound);
 
     putLines(set.solution[3][1], {
         {"You should use two equal ratios - one showing the change number over the"},

@@ -1,4 +1,5 @@
 // WORK: two people on one job, one of them starting early, and the haul of two trucks.
+#include "tutor/problems/exact.hpp"
 #include "tutor/problems/generators.hpp"
 #include "tutor/problems/generators/text_lines.hpp"
 #include "tutor/problems/texts.hpp"
@@ -12,11 +13,11 @@ constexpr int category = 9;
 using common::store;
 using common::Wide;
 
-Wide toTenth(Wide x) { return roundHalfUp(x * 10) / 10; }
+Exact ex(std::string_view text) { return Exact::of(text); }
 
 // Name K1 does the job in A hours, name K2 in B hours; the time together to the tenth.
 bool buildTogether(const Operands& op, ProblemSet& set) {
-    const bool sound = isNamed(op.K1) && isNamed(op.K2) && op.A > 0 && op.B > 0;
+    bool sound = isNamed(op.K1) && isNamed(op.K2) && op.A > 0 && op.B > 0;
     const std::string& first = personName(op.K1);
     const std::string& second = personName(op.K2);
 
@@ -25,9 +26,9 @@ bool buildTogether(const Operands& op, ProblemSet& set) {
         {" ", first, " can do a job in ", op.textA, " hours and ", second, " can do it in ", op.textB, " hours."},
         {"           How long will it take both to do the job, to the nearest tenth."},
     });
-    const Wide a = readBack(op.textA), b = readBack(op.textB);
+    const Exact a = ex(op.textA), b = ex(op.textB);
     if (a + b == 0) return false;
-    set.answer[category][1] = textOf(toTenth(a / (b + a) * b));
+    set.answer[category][1] = exactText((a / (b + a) * b).rounded(1), sound);
 
     const NumberText textProduct = textOf(wide(op.A) * op.B);
 
@@ -51,7 +52,7 @@ bool buildTogether(const Operands& op, ProblemSet& set) {
 // Name K1 digs alone in M2 hours and works C hours before K2 (B hours alone) joins in.
 // The first worker must not have done the whole job alone before the other joins in.
 bool buildEarlyStart(const Operands& op, ProblemSet& set) {
-    const bool sound = isNamed(op.K1) && isNamed(op.K2) && op.B > 0 && op.C > 0 && op.C < op.M2;
+    bool sound = isNamed(op.K1) && isNamed(op.K2) && op.B > 0 && op.C > 0 && op.C < op.M2;
     const std::string& first = personName(op.K1);
     const std::string& second = personName(op.K2);
 
@@ -62,10 +63,9 @@ bool buildEarlyStart(const Operands& op, ProblemSet& set) {
         {"           long will it take them both? Round your answer to the nearest tenth."},
     });
     // From (X + C) / M2 + X / B = 1.
-    const Wide m = readBack(op.textM2), b = readBack(op.textB), c = readBack(op.textC);
+    const Exact m = ex(op.textM2), b = ex(op.textB), c = ex(op.textC);
     if (b + m == 0) return false;
-    const Wide together = (m * b - c * b) / (b + m);
-    set.answer[category][2] = textOf(toTenth(together));
+    set.answer[category][2] = exactText(((m * b - c * b) / (b + m)).rounded(1), sound);
 
     const NumberText textProduct = textOf(wide(op.M2) * op.B);
 
@@ -86,23 +86,28 @@ bool buildEarlyStart(const Operands& op, ProblemSet& set) {
     return sound;
 }
 
-// A loads of an M1-ton truck and B loads of an (M1 + M2)-ton truck; the capacity M1 is the answer.
+// A loads of an M1-ton truck and B loads of an (M1 + M2)-ton truck; the capacity M1 is the
+// answer. Loads are counted whole: with tenths and hundredths each count is its operand's
+// digits without the point (countOf).
 bool buildTruckHaul(const Operands& op, ProblemSet& set) {
-    const bool sound = op.B > 0;
-    const float haul = store(wide(op.A) * op.M1 + (wide(op.M1) + op.M2) * op.B);
-    const NumberText textHaul = plainText(haul);
+    bool sound = op.B > 0;
+    const Exact loadsA = countOf(op.textA), loadsB = countOf(op.textB);
+    const NumberText textA = exactText(loadsA, sound), textB = exactText(loadsB, sound);
+    const Exact smaller = ex(op.textM1), more = ex(op.textM2);
+    storeFormula(wide(op.A) * op.M1 + (wide(op.M1) + op.M2) * op.B);
+    const NumberText textHaul = exactText(loadsA * smaller + (smaller + more) * loadsB, sound);
 
     set.printLines[3] = 10;
     putLines(set.statement[category][3], {
         {" The capacity of a certain truck is ", op.textM2, " more tons than another. The"},
-        {"          combined haul of ", op.textA, " loads of the smaller and ", op.textB, " loads of the"},
+        {"          combined haul of ", textA, " loads of the smaller and ", textB, " loads of the"},
         {"          larger is ", textHaul, " tons. Find the capacity of the smaller truck. "},
     });
     set.answer[category][3] = op.textM1;
 
-    const NumberText textExtraHaul = textOf(wide(op.B) * op.M2);
-    const NumberText textLoads = textOf(wide(op.A) + op.B);
-    const NumberText textRest = textOf(wide(haul) - wide(op.B) * op.M2);
+    const NumberText textExtraHaul = exactText(loadsB * more, sound);
+    const NumberText textLoads = exactText(loadsA + loadsB, sound);
+    const NumberText textRest = exactText(ex(textHaul) - loadsB * more, sound);
 
     putText(set.solution[3][1], {" LET X = the capacity of the smaller truck - and LET X + ", op.textM2, " = larger"});
     putLines(set.solution[3][2], {
@@ -110,8 +115,8 @@ bool buildTruckHaul(const Operands& op, ProblemSet& set) {
         {"  LOADS1 * CAPACITY1   +   LOADS2 * CAPACITY2   =   COMBINED HAUL"},
     });
     putLines(set.solution[3][3], {
-        {" or  ", op.textA, "X         +       ", op.textB, "( X + ", op.textM2, " )       =    ", textHaul},
-        {" then clearing parentheses     ", op.textA, "X  + ", op.textB, "X  +  ", textExtraHaul, "  =  ", textHaul},
+        {" or  ", textA, "X         +       ", textB, "( X + ", op.textM2, " )       =    ", textHaul},
+        {" then clearing parentheses     ", textA, "X  + ", textB, "X  +  ", textExtraHaul, "  =  ", textHaul},
         {"  then combine like terms  ", textLoads, "X  +  ", textExtraHaul, "  =   ", textHaul},
         {"  then like terms across the equal sign  ", textLoads, "X   =   ", textRest, " and solve for X"},
     });
