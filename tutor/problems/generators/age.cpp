@@ -12,7 +12,6 @@ namespace {
 constexpr int category = 2;
 constexpr std::string_view br = lineBreak;
 
-Exact ex(std::string_view text) { return Exact::of(text); }
 constexpr std::string_view chartHeader =
     " Set up the CHART     NAME   |    AGE NOW   |   CHANGE  |  RELATIONSHIP";
 
@@ -20,9 +19,9 @@ constexpr std::string_view chartHeader =
 // the sister's age out of the equation, so every age would fit.
 bool buildOlderBrother(const Operands& op, ProblemSet& set) {
     bool sound = op.B > 0 && op.D > 0 && op.textC != op.textA;
-    const Exact d = ex(op.textD);
+    const Exact d = Exact::of(op.textD);
     storeFormula((wide(op.D) + op.B) * op.C - wide(op.A) * op.D);
-    const NumberText remainder = exactText((d + ex(op.textB)) * ex(op.textC) - ex(op.textA) * d, sound);
+    const NumberText remainder = exactText((d + Exact::of(op.textB)) * Exact::of(op.textC) - Exact::of(op.textA) * d, sound);
     set.printLines[1] = 8;
     putText(set.statement[category][1],
             {" A boy is ", op.textB, " years older than his sister. If ", op.textA, " times", br,
@@ -44,7 +43,7 @@ bool buildYoungerAndSum(const Operands& op, ProblemSet& set) {
     bool sound = isNamed(op.K1) && isNamed(op.K2) && op.A > 0 && op.I > 0 && op.C > 1;
     const std::string& younger = personName(op.K1);
     const std::string& older = personName(op.K2);
-    const Exact a = ex(op.textA), i = ex(op.textI), olderAge = ex(op.textC) * a;
+    const Exact a = Exact::of(op.textA), i = Exact::of(op.textI), olderAge = Exact::of(op.textC) * a;
     storeFormula(((wide(op.C) * op.A - op.A + op.I) + wide(op.C) * op.A) + op.I);
     const NumberText sum = exactText(((olderAge - a + i) + olderAge) + i, sound);
     set.printLines[2] = 8;
@@ -72,7 +71,7 @@ bool buildTimesAsOld(Operands& op, ProblemSet& set) {
                  c * readBack(op.textG) - e > 1e-9L * c;
     const std::string& person = personName(op.K1);
     const std::string& elder = personName(op.K3);
-    auto sumOfAges = [&op] { return (ex(op.textC) * ex(op.textG) - ex(op.textE)) + (ex(op.textC) - ex(op.textE)); };
+    auto sumOfAges = [&op] { return (Exact::of(op.textC) * Exact::of(op.textG) - Exact::of(op.textE)) + (Exact::of(op.textC) - Exact::of(op.textE)); };
     if (sumOfAges() == 0) {
         op.C = 4;
         op.G = 3;

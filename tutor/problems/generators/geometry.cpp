@@ -19,12 +19,10 @@ constexpr std::string_view br = lineBreak;
 constexpr std::string_view deg = degreeSign;
 constexpr std::string_view sq = squaredSign;
 
-Exact ex(std::string_view text) { return Exact::of(text); }
-
 // Type 1: area of a rectangle whose length is G times its width F.
 bool buildRectangleArea(const Operands& op, ProblemSet& set) {
     bool sound = op.F > 0 && op.G > 0;
-    const Exact f = ex(op.textF), g = ex(op.textG);
+    const Exact f = Exact::of(op.textF), g = Exact::of(op.textG);
     storeFormula(2 * wide(op.F) + 2 * wide(op.F) * wide(op.G));
     const NumberText perimeter = exactText(2 * f + 2 * f * g, sound);
     set.printLines[1] = 7;
@@ -44,9 +42,9 @@ bool buildRectangleArea(const Operands& op, ProblemSet& set) {
 // Type 2: width D of a rectangle whose length is G more than E times the width.
 bool buildRectangleWidth(const Operands& op, ProblemSet& set) {
     bool sound = op.D > 0 && op.E > 0 && op.G > 0;
-    const Exact d = ex(op.textD);
+    const Exact d = Exact::of(op.textD);
     storeFormula((wide(op.E) * wide(op.D) + wide(op.G)) * 2 + 2 * wide(op.D));
-    const NumberText perimeter = exactText((ex(op.textE) * d + ex(op.textG)) * 2 + 2 * d, sound);
+    const NumberText perimeter = exactText((Exact::of(op.textE) * d + Exact::of(op.textG)) * 2 + 2 * d, sound);
     set.printLines[2] = 5;
     putText(set.statement[category][2], {" If the perimeter of a rectangle is ", perimeter, " and the length", br,
                                          "           is ", op.textG, " more than ", op.textE,
@@ -66,7 +64,7 @@ bool buildRightTriangleAngle(const Operands& op, ProblemSet& set) {
     set.printLines[3] = 5;
     putText(set.statement[category][3], {" If one angle of a right triangle is ", op.textA, " more than the", br,
                                          "           other, what is the smallest angle?"});
-    set.answer[category][3] = exactText((90 - ex(op.textA)) / 2, sound);
+    set.answer[category][3] = exactText((90 - Exact::of(op.textA)) / 2, sound);
     putText(set.solution[3][1], {"First you should LET X = the smallest angle as you know the least about it"});
     putText(set.solution[3][2], {"A right triangle has one 90", deg, " and all 3 angles add up to 180", deg});
     putText(set.solution[3][3], {" The equation would be X + X + ", op.textA, " + 90", deg, " = 180", deg});
@@ -83,9 +81,9 @@ bool buildComplementaryAngle(const Operands& op, ProblemSet& set) {
                                          " times the other?", br,
                                          "              (ROUND YOUR ANSWER TO THE NEAREST TENTH)"});
     // B = -1 leaves X out of the equation: no angle to give.
-    const Exact share = 1 + ex(op.textB);
+    const Exact share = 1 + Exact::of(op.textB);
     if (share == 0) return false;
-    const Exact angle = (90 - ex(op.textA)) / share;
+    const Exact angle = (90 - Exact::of(op.textA)) / share;
     const Exact smaller = angle <= 45 ? angle : 90 - angle;
     set.answer[category][4] = exactText(smaller.rounded(1), sound);
     putText(set.solution[4][1], {"First you should LET X = the smallest angle as you know the least about it"});
@@ -100,7 +98,7 @@ bool buildLargerLeg(const Operands& op, ProblemSet& set) {
     bool sound = op.B > 0;
     const float h = common::store(wide(op.A) * wide(op.A) + wide(op.B) * wide(op.B));
     const float s = common::store(wide(op.A) + wide(op.B));
-    const Exact a = ex(op.textA), b = ex(op.textB);
+    const Exact a = Exact::of(op.textA), b = Exact::of(op.textB);
     const NumberText square = exactText(a * a + b * b, sound);
     const NumberText sum = exactText(a + b, sound);
     set.printLines[5] = 9;

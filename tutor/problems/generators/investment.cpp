@@ -13,8 +13,6 @@ constexpr int category = 7;
 using common::store;
 using common::Wide;
 
-Exact ex(std::string_view text) { return Exact::of(text); }
-
 // Some money at rate A and an additional sum at rate B; the money (D, now in hundreds) is the answer.
 bool buildSomeAndAdditional(Operands& op, ProblemSet& set) {
     bool sound = isNamed(op.K1) && op.A > 0 && op.B > 0 && op.D > 0;
@@ -24,9 +22,9 @@ bool buildSomeAndAdditional(Operands& op, ProblemSet& set) {
     const NumberText textExtra = plainText(extra);
     // The interest exactly, from the rates and sums as shown: whole cents with whole rates,
     // more places where the rates have them.
-    const Exact d = ex(op.textD);
+    const Exact d = Exact::of(op.textD);
     const NumberText textInterest =
-        exactText(ex(op.textA) * d / 100 + (d + ex(textExtra)) * ex(op.textB) / 100, sound);
+        exactText(Exact::of(op.textA) * d / 100 + (d + Exact::of(textExtra)) * Exact::of(op.textB) / 100, sound);
 
     set.printLines[1] = 11;
     putLines(set.statement[category][1], {
@@ -70,10 +68,10 @@ bool buildPartAndRest(Operands& op, ProblemSet& set) {
     // Both rates above zero and different as shown, both sums invested.
     bool sound = op.B > 0 && op.E > 0 && op.C > 0 && op.F > 0 && op.textC != op.textF;
     const float sum = store(wide(op.B) * 100 + wide(op.E) * 100);
-    const Exact part = ex(op.textB) * 100, rest = ex(op.textE) * 100;
+    const Exact part = Exact::of(op.textB) * 100, rest = Exact::of(op.textE) * 100;
     const NumberText textSum = exactText(part + rest, sound);
     const NumberText textInterest =
-        exactText(ex(op.textF) * rest / 100 + (ex(textSum) - rest) * ex(op.textC) / 100, sound);
+        exactText(Exact::of(op.textF) * rest / 100 + (Exact::of(textSum) - rest) * Exact::of(op.textC) / 100, sound);
 
     set.printLines[2] = 10;
     putLines(set.statement[category][2], {

@@ -14,8 +14,6 @@ using common::Wide;
 
 const std::string indent(11, ' ');
 
-Exact ex(std::string_view text) { return Exact::of(text); }
-
 // The board in the diagrams: a rule of n dashes, n up to 42.
 std::string_view dashes(size_t n) {
     static const std::string rule(42, '-');
@@ -30,8 +28,8 @@ bool buildBalancingWeight(const Operands& op, ProblemSet& set) {
         {" If a ", op.textA, " lb. weight is ", op.textB, " feet from the fulcrum, how far from the"},
         {indent, "fulcrum would a ", op.textD, " lb. weight be to balance.(Round to tenths)"},
     });
-    if (ex(op.textD) == 0) return false;  // no second weight
-    set.answer[category][1] = exactText((ex(op.textA) * ex(op.textB) / ex(op.textD)).rounded(1), sound);
+    if (Exact::of(op.textD) == 0) return false;  // no second weight
+    set.answer[category][1] = exactText((Exact::of(op.textA) * Exact::of(op.textB) / Exact::of(op.textD)).rounded(1), sound);
 
     putLines(set.solution[1][1], {
         {"LET X = the distance on the board from the fulcrum to the end for ", op.textD, " lb."},
@@ -60,9 +58,9 @@ bool buildFulcrumPlace(const Operands& op, ProblemSet& set) {
         {indent, "      and a ", op.textA, " lb. weight be placed to balance."},
         {"         Find the distance for ", op.textB, " lb rounded to the nearest tenth."},
     });
-    const Exact a = ex(op.textA);
-    if (a + ex(op.textB) == 0) return false;  // weights that cancel
-    set.answer[category][2] = exactText((ex(op.textC) / (a + ex(op.textB)) * a).rounded(1), sound);
+    const Exact a = Exact::of(op.textA);
+    if (a + Exact::of(op.textB) == 0) return false;  // weights that cancel
+    set.answer[category][2] = exactText((Exact::of(op.textC) / (a + Exact::of(op.textB)) * a).rounded(1), sound);
 
     putLines(set.solution[2][1], {
         {"LET X = distance from the fulcrum to the end of the board for ", op.textB, " lb."},

@@ -19,8 +19,6 @@ float toCent(Wide x) { return common::store(common::floorOf(x * 100 + 0.5L) / 10
 
 constexpr std::string_view br = lineBreak;
 
-Exact ex(std::string_view text) { return Exact::of(text); }
-
 // Type 1: A pounds of the tea at M1 cents and A + B pounds at M2 cents make the blend.
 // The answer is worked out from the prices and pounds as shown, the blend's rounded to the
 // cent. Equal prices make any blend; the blend's price as shown lies strictly between the
@@ -35,7 +33,7 @@ bool buildTeaBlend(const Operands& op, ProblemSet& set) {
                              (wide(op.A) + wide(op.A) + wide(op.B)));
     const NumberText p1 = plainText(price1), p2 = plainText(price2);
     bool exact = true;
-    const NumberText totalText = exactText(ex(op.textA) * 2 + ex(op.textB), exact), mixText = plainText(mix);
+    const NumberText totalText = exactText(Exact::of(op.textA) * 2 + Exact::of(op.textB), exact), mixText = plainText(mix);
     set.printLines[1] = 11;
     putText(set.statement[category][1], {" How much tea selling for $", p1, " must be mixed with tea selling", br,
                                          "          for $", p2, " to make a ", totalText,
@@ -52,7 +50,7 @@ bool buildTeaBlend(const Operands& op, ProblemSet& set) {
     const float whole = toCent(wide(mix) * wide(total));
     const float difference = toCent(wide(mix) * wide(total) - wide(price2) * wide(total));
     // From the blend's equation with the prices and pounds as shown, to the nearest pound.
-    const Exact shownTotal = ex(totalText), shownPrice1 = ex(p1), shownPrice2 = ex(p2), shownMix = ex(mixText);
+    const Exact shownTotal = Exact::of(totalText), shownPrice1 = Exact::of(p1), shownPrice2 = Exact::of(p2), shownMix = Exact::of(mixText);
     const Exact pounds = (shownTotal * (shownPrice2 - shownMix) / (shownPrice2 - shownPrice1)).rounded(0);
     set.answer[category][1] = exactText(pounds, exact);
     const bool sound = exact && op.M1 < op.M2 && total > 0 && shownPrice1 < shownMix && shownMix < shownPrice2 &&
@@ -82,9 +80,9 @@ bool buildAlcoholSolution(const Operands& op, ProblemSet& set) {
                                          "          much alcohol needs to be added to make it a ", newPercentText,
                                          "% alcohol?", br,
                                          "                  Round your answer to the nearest whole gallon."});
-    const Exact shownNew = ex(newPercentText);
+    const Exact shownNew = Exact::of(newPercentText);
     if (shownNew == 100) return false;  // pure alcohol cannot be reached by adding it
-    const Exact gallons = (ex(op.textC) * (shownNew - ex(percentText)) / (100 - shownNew)).rounded(0);
+    const Exact gallons = (Exact::of(op.textC) * (shownNew - Exact::of(percentText)) / (100 - shownNew)).rounded(0);
     bool sound = op.C > 0 && op.D > 0 && op.E > 0 && newPercent < 100 && gallons >= 1;
     set.answer[category][2] = exactText(gallons, sound);
     const NumberText alcohol = textOf(wide(op.C) * wide(percent));

@@ -16,8 +16,6 @@ using common::Wide;
 
 constexpr std::string_view br = lineBreak;
 
-Exact ex(std::string_view text) { return Exact::of(text); }
-
 // Type 1: how far a man rows down a river flowing B mph and back in Q hours at A mph in
 // still water; X / (A + B) + X / (A - B) = Q, the distance rounded to tenths. The river
 // flows, the boat beats it upstream, and the trip takes some time.
@@ -29,10 +27,10 @@ bool buildRowingTrip(const Operands& op, ProblemSet& set) {
                                          "            and return in a river flowing ", op.textB, " mph in ",
                                          op.textQ, " hours?.", br,
                                          "             (Round your answer to the nearest tenth of a mile)"});
-    const Exact a = ex(op.textA), b = ex(op.textB);
+    const Exact a = Exact::of(op.textA), b = Exact::of(op.textB);
     if (a == 0) return false;  // no rowing speed: no trip
     const Exact oneWay = (a - b) * (a + b) / (2 * a);
-    set.answer[category][1] = exactText((oneWay * ex(op.textQ)).rounded(1), sound);
+    set.answer[category][1] = exactText((oneWay * Exact::of(op.textQ)).rounded(1), sound);
     putText(set.solution[1][1],
             {"Use the distance formula ( d=rt ) both distance down and back will be the", br,
              "    same LET X = both distances and solve d1=r1*t1 and d2=r2*t2 both for TIME"});
@@ -52,9 +50,9 @@ bool buildLaterStart(const Operands& op, ProblemSet& set) {
     const std::string& first = personName(op.K1);
     const std::string& second = personName(op.K2);
     set.printLines[2] = 11;
-    const Exact c = ex(op.textC);
+    const Exact c = Exact::of(op.textC);
     storeFormula(wide(op.B) * wide(op.C) + (wide(op.C) + wide(op.D)) * wide(op.A));
-    const NumberText apart = exactText(ex(op.textB) * c + (c + ex(op.textD)) * ex(op.textA), sound);
+    const NumberText apart = exactText(Exact::of(op.textB) * c + (c + Exact::of(op.textD)) * Exact::of(op.textA), sound);
     putText(set.statement[category][2], {" If ", first, " and ", second, " live ", apart, " miles apart, and", br,
                                          "        ", second, " travels at ", op.textA, " mph and ", first, " at ",
                                          op.textB, " mph and ", second, " leaves", br, "        ", op.textD,

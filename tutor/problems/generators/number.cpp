@@ -14,12 +14,10 @@ namespace {
 constexpr int category = 1;
 constexpr std::string_view br = lineBreak;
 
-Exact ex(std::string_view text) { return Exact::of(text); }
-
 // Whether a number text has at most seven significant digits and no exponent.
 bool plainDigits(std::string_view text) {
     NumberText written;
-    return ex(text).text(written);
+    return Exact::of(text).text(written);
 }
 
 // Type 1: the sum of two numbers and their difference, from the texts in double precision.
@@ -34,7 +32,7 @@ bool buildSumAndExcess(const Operands& op, ProblemSet& set) {
                                        "        smaller by ", difference, ".  Find the smaller number."});
     set.answer[category][1] = answerOf(op.textB);
     // The smaller from the sum and difference as shown.
-    const bool exact = plainDigits(sum) && plainDigits(difference) && (ex(sum) - ex(difference)) / 2 == ex(op.textB);
+    const bool exact = plainDigits(sum) && plainDigits(difference) && (Exact::of(sum) - Exact::of(difference)) / 2 == Exact::of(op.textB);
     putText(set.solution[1][1], {"First you should LET X = the smaller number as you know the least about it"});
     putText(set.solution[1][2], {"If X = the smaller then the larger would be X + ", difference});
     putText(set.solution[1][3], {"                            SMALLER +  LARGER  = SUM", br,
@@ -50,7 +48,7 @@ bool buildThreeParts(const Operands& op, ProblemSet& set) {
     // third a fourth of that.
     // The total written exactly, from the operands as shown.
     bool exact = true;
-    const Exact shownFirstTwo = ex(op.textA) * ex(op.textB) + ex(op.textB);
+    const Exact shownFirstTwo = Exact::of(op.textA) * Exact::of(op.textB) + Exact::of(op.textB);
     storeFormula(wide(op.A) * op.B + op.B);
     const NumberText total = exactText(shownFirstTwo + shownFirstTwo / 4, exact);
     set.printLines[2] = 6;
@@ -71,7 +69,7 @@ bool buildThreeParts(const Operands& op, ProblemSet& set) {
 bool buildSubtractedFromMultiple(const Operands& op, ProblemSet& set) {
     bool exact = true;
     storeFormula(wide(op.C) * op.D - op.B);
-    const NumberText difference = exactText(ex(op.textC) * ex(op.textD) - ex(op.textB), exact);
+    const NumberText difference = exactText(Exact::of(op.textC) * Exact::of(op.textD) - Exact::of(op.textB), exact);
     set.printLines[3] = 5;
     putText(set.statement[category][3], {" If ", op.textB, " is subtracted from ", op.textC,
                                        " times a certain number, the", br, "           difference is ",
@@ -111,7 +109,7 @@ bool buildSumAndDifference(Operands& op, ProblemSet& set) {
                                        "           of ", difference, ". Find the the smallest number only."});
     set.answer[category][5] = answerOf(op.textA);
     // The smaller from the sum and difference as shown.
-    const bool exact = (ex(sum) - ex(difference)) / 2 == ex(op.textA);
+    const bool exact = (Exact::of(sum) - Exact::of(difference)) / 2 == Exact::of(op.textA);
     putText(set.solution[5][1], {"Using one variable LET X = one # and ", sum, " - X the other", br,
                                  "         keeping in mind that ", sum, " - X is the SMALLER #"});
     putText(set.solution[5][2], {"You used the sum as the IDENTITY, now use the DIFFERENCE as the equation"});

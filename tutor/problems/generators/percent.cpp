@@ -13,8 +13,6 @@ constexpr int category = 8;
 using common::store;
 using common::Wide;
 
-Exact ex(std::string_view text) { return Exact::of(text); }
-
 // Time for a principal of M1 * M2 dollars to earn its interest at A%; the time B is the answer.
 bool buildInterestTime(const Operands& op, ProblemSet& set) {
     bool sound = op.A > 0 && op.B > 0;
@@ -22,7 +20,7 @@ bool buildInterestTime(const Operands& op, ProblemSet& set) {
     const NumberText textPrincipal = plainText(principal);
     // The interest exactly: a rate and a time with places give an interest with their places.
     storeFormula(wide(op.M1) * op.M2 * op.B * op.A / 100);
-    const NumberText textInterest = exactText(ex(textPrincipal) * ex(op.textB) * ex(op.textA) / 100, sound);
+    const NumberText textInterest = exactText(Exact::of(textPrincipal) * Exact::of(op.textB) * Exact::of(op.textA) / 100, sound);
 
     set.printLines[1] = 8;
     putLines(set.statement[category][1], {
@@ -54,7 +52,7 @@ bool buildInterestTime(const Operands& op, ProblemSet& set) {
 // Profit and overhead must leave part of the price to cover the cost.
 bool buildSellingPrice(const Operands& op, ProblemSet& set) {
     bool sound = op.B > 0 && op.D > 0 && wide(op.B) + op.D < 100;
-    const NumberText textCost = exactText(ex(op.textM1) * ex(op.textM2) / 100, sound);
+    const NumberText textCost = exactText(Exact::of(op.textM1) * Exact::of(op.textM2) / 100, sound);
 
     set.printLines[2] = 12;
     putLines(set.statement[category][2], {
@@ -64,9 +62,9 @@ bool buildSellingPrice(const Operands& op, ProblemSet& set) {
         {"            Round your answer to the nearest cent - do not type in the $"},
     });
     // From the cost and percents as shown, to the cent.
-    const Exact share = 100 - ex(op.textB) - ex(op.textD);
+    const Exact share = 100 - Exact::of(op.textB) - Exact::of(op.textD);
     if (share == 0) return false;  // profit and overhead take the whole price
-    set.answer[category][2] = exactText((100 / share * ex(textCost)).rounded(2), sound);
+    set.answer[category][2] = exactText((100 / share * Exact::of(textCost)).rounded(2), sound);
 
     const NumberText textProfitRate = textOf(wide(op.B) / 100);
     const NumberText textOverheadRate = textOf(wide(op.D) / 100);
@@ -98,7 +96,7 @@ bool buildPercentDecrease(Operands& op, ProblemSet& set) {
     op.textA = plainText(op.A);
     op.textB = plainText(op.B);
     bool sound = op.B > 0;
-    const NumberText textChange = exactText(ex(op.textA) - ex(op.textB), sound);
+    const NumberText textChange = exactText(Exact::of(op.textA) - Exact::of(op.textB), sound);
 
     set.printLines[3] = 9;
     // The second line has no break before the rounding instruction; it wraps on its own.
@@ -107,8 +105,8 @@ bool buildPercentDecrease(Operands& op, ProblemSet& set) {
         {"           in 1980. What was the percent of ", "decrease", " for this change?",
          "                   Do not type in the % - round the answer to the nearest tenth"},
     });
-    if (ex(op.textA) == 0) return false;  // no workers at the start
-    set.answer[category][3] = exactText((ex(textChange) * 100 / ex(op.textA)).rounded(1), sound);
+    if (Exact::of(op.textA) == 0) return false;  // no workers at the start
+    set.answer[category][3] = exactText((Exact::of(textChange) * 100 / Exact::of(op.textA)).rounded(1), sound);
 
     putLines(set.solution[3][1], {
         {"You should use two equal ratios - one showing the change number over the"},

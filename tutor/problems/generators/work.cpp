@@ -13,8 +13,6 @@ constexpr int category = 9;
 using common::store;
 using common::Wide;
 
-Exact ex(std::string_view text) { return Exact::of(text); }
-
 // Name K1 does the job in A hours, name K2 in B hours; the time together to the tenth.
 bool buildTogether(const Operands& op, ProblemSet& set) {
     bool sound = isNamed(op.K1) && isNamed(op.K2) && op.A > 0 && op.B > 0;
@@ -26,7 +24,7 @@ bool buildTogether(const Operands& op, ProblemSet& set) {
         {" ", first, " can do a job in ", op.textA, " hours and ", second, " can do it in ", op.textB, " hours."},
         {"           How long will it take both to do the job, to the nearest tenth."},
     });
-    const Exact a = ex(op.textA), b = ex(op.textB);
+    const Exact a = Exact::of(op.textA), b = Exact::of(op.textB);
     if (a + b == 0) return false;
     set.answer[category][1] = exactText((a / (b + a) * b).rounded(1), sound);
 
@@ -63,7 +61,7 @@ bool buildEarlyStart(const Operands& op, ProblemSet& set) {
         {"           long will it take them both? Round your answer to the nearest tenth."},
     });
     // From (X + C) / M2 + X / B = 1.
-    const Exact m = ex(op.textM2), b = ex(op.textB), c = ex(op.textC);
+    const Exact m = Exact::of(op.textM2), b = Exact::of(op.textB), c = Exact::of(op.textC);
     if (b + m == 0) return false;
     set.answer[category][2] = exactText(((m * b - c * b) / (b + m)).rounded(1), sound);
 
@@ -93,7 +91,7 @@ bool buildTruckHaul(const Operands& op, ProblemSet& set) {
     bool sound = op.B > 0;
     const Exact loadsA = countOf(op.textA), loadsB = countOf(op.textB);
     const NumberText textA = exactText(loadsA, sound), textB = exactText(loadsB, sound);
-    const Exact smaller = ex(op.textM1), more = ex(op.textM2);
+    const Exact smaller = Exact::of(op.textM1), more = Exact::of(op.textM2);
     storeFormula(wide(op.A) * op.M1 + (wide(op.M1) + op.M2) * op.B);
     const NumberText textHaul = exactText(loadsA * smaller + (smaller + more) * loadsB, sound);
 
@@ -107,7 +105,7 @@ bool buildTruckHaul(const Operands& op, ProblemSet& set) {
 
     const NumberText textExtraHaul = exactText(loadsB * more, sound);
     const NumberText textLoads = exactText(loadsA + loadsB, sound);
-    const NumberText textRest = exactText(ex(textHaul) - loadsB * more, sound);
+    const NumberText textRest = exactText(Exact::of(textHaul) - loadsB * more, sound);
 
     putText(set.solution[3][1], {" LET X = the capacity of the smaller truck - and LET X + ", op.textM2, " = larger"});
     putLines(set.solution[3][2], {
