@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/devices/locale_text.hpp"
 #include "common/devices/program_start.hpp"
 #include "common/devices/real_devices.hpp"
 #include "launcher/launcher.hpp"
@@ -16,7 +17,9 @@ int main(int argc, char** argv) {
         common::PosixFileSystem files;
         common::SpoolPrinter printer;
         common::SystemClock clock;
-        const std::vector<std::string> args(argv + 1, argv + argc);
+        // The command line is in the locale's character set; the options read it as UTF-8.
+        std::vector<std::string> args;
+        for (int i = 1; i < argc; ++i) args.push_back(common::localeToUtf8(argv[i], common::localeCharset()));
         if (auto status = launcher::teacher::runCommandLine(args, {files, printer, clock}, std::cout, std::cerr))
             return *status;
     }

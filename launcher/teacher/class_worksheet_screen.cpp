@@ -154,6 +154,15 @@ void produceWorksheets(common::Console& c, const WorksheetOrder& order) {
         return;
     }
     const std::vector<std::string> names = worksheetFileNames(order);
+    {
+        // Every target is checked first (a usable name, a plain file that may be written, in
+        // a folder that may be written), so that a refusal leaves all of them as they were.
+        std::vector<std::unique_ptr<common::FileWriter>> probes;
+        for (const std::string& name : names) {
+            common::Console::checkFileName(name);
+            probes.push_back(c.files().createFile(name));
+        }
+    }
     for (size_t i = 0; i < names.size(); ++i) {
         const tutor::WorksheetParts& parts = versions[i / 2].parts;
         tutor::WorksheetFile file(c, names[i]);

@@ -10,6 +10,7 @@
 #include "launcher/teacher/class_report.hpp"
 #include "launcher/teacher/progress_command_line.hpp"
 #include "launcher/teacher/teacher.hpp"
+#include "launcher/teacher/teacher_files.hpp"
 #include "tutor/problems/generators.hpp"
 #include "tutor/records/worksheet.hpp"
 #include "tutor/shell/class_settings.hpp"
@@ -107,6 +108,10 @@ std::optional<std::string> parse(const std::vector<std::string>& args, Options& 
         else return "option not understood: " + args[i];
     }
     if (o.csv && o.csv->empty()) return "--csv needs a file name";
+    if (o.csv && !o.report) return "--csv goes with --class-report";
+    if (o.print && !o.report && !o.progress.show) return "--print goes with --class-report or --progress";
+    if (o.replace && !o.csv && !o.files && !o.progress.attemptsCsv && !o.progress.masteryCsv)
+        return "--replace goes with --csv, --files, --attempts-csv or --mastery-csv";
     if (o.progress.attemptsCsv && o.progress.attemptsCsv->empty()) return "--attempts-csv needs a file name";
     if (o.progress.masteryCsv && o.progress.masteryCsv->empty()) return "--mastery-csv needs a file name";
     if (o.progress.attemptsCsv && o.progress.masteryCsv &&
@@ -149,8 +154,8 @@ std::string usageText() {
            "                  write the class report to standard output; files that are\n"
            "                  not valid score files are listed as skipped, with the reason\n"
            "  --csv FILE      write the class report as CSV to FILE (.CSV is added when the\n"
-           "                  name has no extension); an existing file is kept unless\n"
-           "                  --replace is given\n"
+           "                  name has no extension; FILE may have a path); an existing\n"
+           "                  file is kept unless --replace is given\n"
            "  --print         print the class report (with --progress: the progress) as\n"
            "                  one job on the default printer\n"
            "  --progress      read the history file (.HIS) beside each score file and write\n"
@@ -204,28 +209,69 @@ std::optional<int> runCommandLine(const std::vector<std::string>& args, CommandL
         err << "OSPELT: --versions: a number from 1 to 26\n";
         return 2;
     }
-    // --print goes with the class report unless it goes with the progress.
-    if (!o.worksheets && !o.checkSettings && (o.csv || (o.print && !o.progress.show))) o.report = true;
     o.progress.print = o.print && o.progress.show;
     o.progress.replace = o.replace;
 
+    // The values come in UTF-8; the programs' texts are code page 437. A name with a path
+    // is written there, under its last part inside the programs.
+    TargetFiles files(devices.files);
+    std::string problem;
+    auto takeText = [&](std::optional<std::string>& value, const std::string& option, bool isFile) {
+        if (!value || !problem.empty()) return;
+        const std::string unkept = common::cp437::unkeptCharacters(*value);
+        if (!unkept.empty()) {
+            problem = option + ": the letters " + unkept + " cannot be kept (the programs keep the letters " +
+                      "of code page 437); give it without them";
+            return;
+        }
+        *value = common::cp437::fromUtf8(*value);
+        if (isFile && value->find('/') != std::string::npos) {
+            std::string name;
+            if (!files.add(csvFileName(*value), name)) problem = option + ": another file of the name " + name + " is given";
+            *value = name;
+        }
+    };
+    takeText(o.student, "--student", false);
+    takeText(o.csv, "--csv", true);
+    takeText(o.progress.attemptsCsv, "--attempts-csv", true);
+    takeText(o.progress.masteryCsv, "--mastery-csv", true);
+    takeText(o.files, "--files", false);
+    if (o.files && o.files->find('/') != std::string::npos && problem.empty()) {
+        WorksheetOrder names;
+        names.versions = *versions;
+        if (o.student) names.student = *o.student;
+        const size_t slash = o.files->find_last_of('/');
+        const std::string folder = o.files->substr(0, slash + 1);
+        names.base = o.files->substr(slash + 1);
+        for (const std::string& name : worksheetFileNames(names)) {
+            std::string taken;
+            if (!files.add(folder + name, taken)) problem = "--files: another file of the name " + taken + " is given";
+        }
+        o.files = names.base;
+    }
+    if (!problem.empty()) {
+        err << "OSPELT: " << problem << "\n";
+        return 2;
+    }
+    auto shown = [](const std::string& text) { return common::cp437::toUtf8(text, common::cp437::Controls::Text); };
+
     // The functions of the screens, on the real files, printer and clock, with no terminal.
     common::ScriptedTerminal noTerminal;
-    common::Console console(noTerminal, devices.printer, devices.files, devices.clock);
+    common::Console console(noTerminal, devices.printer, files, devices.clock);
     int status = 0;
     try {
         if (o.checkSettings) status = checkSettings(devices.files, out);
         if (o.report) {
             const ClassReport classReport = readClassReport(devices.files);
             if (o.csv) {
-                const std::string name = csvFileName(*o.csv);
+                std::string name = csvFileName(*o.csv);
                 if (!o.replace && console.fileExists(name)) {
-                    err << "OSPELT: " << name << " exists already; give --replace to replace it\n";
+                    err << "OSPELT: " << shown(name) << " exists already; give --replace to replace it\n";
                     return 1;
                 }
                 writeWholeFile(console, name, reportCsv(classReport));
                 for (const SkippedFile& f : classReport.skipped)
-                    err << "OSPELT: skipped " << f.fileName << ": " << f.reason << "\n";
+                    err << "OSPELT: skipped " << shown(f.fileName) << ": " << f.reason << "\n";
             } else {
                 for (std::string line : reportLines(classReport)) {
                     line.erase(line.find_last_not_of(' ') + 1);
@@ -244,15 +290,15 @@ std::optional<int> runCommandLine(const std::vector<std::string>& args, CommandL
             if (o.files && !o.replace)
                 for (const std::string& name : worksheetFileNames(order))
                     if (console.fileExists(name)) {
-                        err << "OSPELT: " << name << " exists already; give --replace to replace it\n";
+                        err << "OSPELT: " << shown(name) << " exists already; give --replace to replace it\n";
                         return 1;
                     }
             produceWorksheets(console, order);
             if (o.files)
-                for (const std::string& name : worksheetFileNames(order)) out << name << "\n";
+                for (const std::string& name : worksheetFileNames(order)) out << shown(name) << "\n";
         }
     } catch (const std::exception& e) {
-        err << "OSPELT: failed with error " << common::errorNumberOf(e) << ": " << e.what() << "\n";
+        err << "OSPELT: " << shown(failureText(e)) << "\n";
         return 1;
     }
     return status;

@@ -6,6 +6,7 @@
 #include "launcher/launcher.hpp"
 #include "launcher/teacher/class_progress_screens.hpp"
 #include "launcher/teacher/teacher.hpp"
+#include "launcher/teacher/teacher_files.hpp"
 
 namespace launcher::teacher {
 
@@ -25,6 +26,21 @@ void drawFolderNotice(common::Console& c) {
     c.print(" The class report reads every score file (.ZOR) of this folder; worksheets,");
     c.print(" CSV files and the class settings file CLASS.CFG are written into it.");
     c.print(" Start OSPELT from the class folder to work with another class.");
+}
+
+// The failure in words on rows 20 and 21, cut at blanks to fit, then RETURN.
+void showFailure(common::Console& c, const std::exception& e) {
+    constexpr size_t width = 76;
+    const std::string text = failureText(e);
+    std::string first = text, second;
+    if (text.size() > width) {
+        size_t cut = text.find_last_of(' ', width);
+        if (cut == std::string::npos || cut == 0) cut = width;
+        first = text.substr(0, cut);
+        second = text.substr(text[cut] == ' ' ? cut + 1 : cut);
+        if (second.size() > width) second = second.substr(0, width - 4) + " ...";
+    }
+    showDone(c, " " + first, second.empty() ? "" : " " + second);
 }
 
 }  // namespace
@@ -47,14 +63,17 @@ void teacherMenu(common::Console& c) {
         const int code = common::awaitMenuChoice(c, layout, menu, item, barRow);
         c.normal();
         if (code == common::keys::codeEscape) return;
-        actions[static_cast<size_t>(item - 1)](c);
+        try {
+            actions[static_cast<size_t>(item - 1)](c);
+        } catch (const std::exception& e) {
+            // Said with its reason, and the teacher stays at the desk.
+            showFailure(c, e);
+        }
     }
 }
 
 void writeWholeFile(common::Console& c, const std::string& name, const std::string& bytes) {
-    if (name.empty() || name.find('/') != std::string::npos || name.find('\0') != std::string::npos ||
-        name == "." || name == "..")
-        common::raiseError(common::err::badFileName, name);
+    common::Console::checkFileName(name);
     auto writer = c.files().createFile(name);
     writer->write(bytes);
     writer->commit();

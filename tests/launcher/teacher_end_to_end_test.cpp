@@ -1,6 +1,7 @@
 // The teacher's desk in the real programs: OSPELT's command line writes the class report's
 // CSV, which python3's csv module reads back as a spreadsheet would; the TEACHER entry in
 // a real terminal (tmux).
+#include <fstream>
 #include <map>
 
 #include "class_folder_fixture.hpp"
@@ -24,7 +25,7 @@ TEST_F(LauncherEndToEnd, CommandLineCsvReadsBackWithACsvReader) {
     // A student named like a formula.
     std::ofstream(work_ / "EQ.ZOR", std::ios::binary) << class_folder::scoreFile(class_folder::Scores{"=1+2"});
     // The launcher works in the directory it is started from: cd there first.
-    ASSERT_EQ(termtest::run({"sh", "-c", "cd \"$1\" && exec \"$2\" --csv CLASS", "sh", work_.string(), launcher_.string()})
+    ASSERT_EQ(termtest::run({"sh", "-c", "cd \"$1\" && exec \"$2\" --class-report --csv CLASS", "sh", work_.string(), launcher_.string()})
                   .status,
               0);
     ASSERT_TRUE(fs::exists(work_ / "CLASS.CSV"));
@@ -57,7 +58,7 @@ TEST_F(LauncherEndToEnd, CommandLineCsvReadsBackWithACsvReader) {
 
     // A second export does not replace the file without --replace.
     fs::resize_file(work_ / "CLASS.CSV", 5);
-    EXPECT_EQ(termtest::run({"sh", "-c", "cd \"$1\" && exec \"$2\" --csv CLASS", "sh", work_.string(), launcher_.string()})
+    EXPECT_EQ(termtest::run({"sh", "-c", "cd \"$1\" && exec \"$2\" --class-report --csv CLASS", "sh", work_.string(), launcher_.string()})
                   .status,
               1);
     EXPECT_EQ(fs::file_size(work_ / "CLASS.CSV"), 5u);
@@ -72,6 +73,36 @@ TEST_F(LauncherEndToEnd, CommandLineCsvReadsBackWithACsvReader) {
     // The bars in UTF-8.
     EXPECT_NE(report.find(" GEOMETRY   \xE2\x96\x93\xE2\x96\x93"), std::string::npos) << report;
     EXPECT_NE(report.find(" TEXT.ZOR: line 1:"), std::string::npos) << report;
+}
+
+TEST_F(LauncherEndToEnd, CommandLineWorksheetFilesAllOrNoneUtf8NamesAndPaths) {
+    auto ospelt = [&](const std::string& options) {
+        return termtest::run({"sh", "-c", "cd \"$1\" && exec \"$2\" " + options + " 2>&1", "sh", work_.string(),
+                              launcher_.string()});
+    };
+    // One target read-only: nothing is written, the others stay as they were.
+    std::ofstream(work_ / "Q-A.TXT") << "old A";
+    std::ofstream(work_ / "Q-B.TXT") << "old B";
+    fs::permissions(work_ / "Q-B.TXT", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const termtest::CommandResult refused = ospelt("--worksheets AGE=1 --versions 2 --files Q --replace");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.output, "OSPELT: Q-B.TXT: the file is read-only (error 70)\n");
+    std::ifstream a(work_ / "Q-A.TXT");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(a), {}), "old A");
+    EXPECT_FALSE(fs::exists(work_ / "Q-A-KEY.TXT"));
+    EXPECT_FALSE(fs::exists(work_ / "Q-B-KEY.TXT"));
+
+    // A student's name in UTF-8, and file names with accented letters: on disk in UTF-8.
+    std::ofstream(work_ / "CLASS.CFG") << "own-problems = yes\n";
+    fs::create_directory(work_ / "out");
+    const termtest::CommandResult own =
+        ospelt("--worksheets AGE=1 --student 'Jos\xC3\xA9 N\xC3\xBA\xC3\xB1""ez' --files 'out/\xC3\x89L\xC3\xA8VE'");
+    EXPECT_EQ(own.status, 0) << own.output;
+    EXPECT_EQ(own.output, "\xC3\x89L\xC3\xA8VE.TXT\n\xC3\x89L\xC3\xA8VE-KEY.TXT\n");
+    std::ifstream sheet(work_ / "out" / "\xC3\x89L\xC3\xA8VE.TXT");
+    const std::string text(std::istreambuf_iterator<char>(sheet), {});
+    EXPECT_NE(text.find(" For Jos\xC3\xA9 N\xC3\xBA\xC3\xB1""ez\r\n"), std::string::npos) << text.substr(0, 400);
+    EXPECT_TRUE(fs::exists(work_ / "out" / "\xC3\x89L\xC3\xA8VE-KEY.TXT"));
 }
 
 TEST_F(LauncherEndToEnd, TeacherEntryShowsTheClassReportAndEscGoesBack) {

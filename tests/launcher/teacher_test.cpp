@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "class_folder_fixture.hpp"
+#include "common/console/cp437.hpp"
 #include "common/errors.hpp"
 #include "launcher/launcher.hpp"
 #include "launcher/teacher/class_report.hpp"
@@ -215,14 +216,25 @@ TEST(CommandLine, ReportCsvHelpAndErrors) {
         {{"--frobnicate"}, 2, "", "option not understood: --frobnicate"},
         {{"--csv"}, 2, "", "--csv needs a value"},
         {{"--print=yes"}, 2, "", "option not understood: --print=yes"},
-        {{"--csv", "CLASS"}, 0, "", "skipped TEXT.ZOR: line"},
-        {{"--csv", "OLD.CSV"}, 1, "", "OLD.CSV exists already; give --replace"},
-        {{"--csv", "OLD.CSV", "--replace"}, 0, "", ""},
-        {{"--csv", "../ELSEWHERE"}, 1, "", "failed with error 64"},
+        {{"--csv", "CLASS", "--class-report"}, 0, "", "skipped TEXT.ZOR: line"},
+        {{"--csv", "OLD.CSV", "--class-report"}, 1, "", "OLD.CSV exists already; give --replace"},
+        {{"--csv", "OLD.CSV", "--replace", "--class-report"}, 0, "", ""},
+        // A script writes into other folders.
+        {{"--csv", "../ELSEWHERE", "--class-report"}, 0, "", ""},
+        {{"--csv", "../OLD.CSV", "--class-report"}, 1, "", "OLD.CSV exists already; give --replace"},
+        {{"--csv", ".HIDDEN", "--class-report"}, 1, "",
+         "OSPELT: .HIDDEN.CSV: not a usable file name (empty, too long, starting with a dot, or holding a /) "
+         "(error 64)\n"},
+        // Forms that would do nothing or something not asked for.
+        {{"--csv", "CLASS"}, 2, "", "OSPELT: --csv goes with --class-report\n"},
+        {{"--replace"}, 2, "", "OSPELT: --replace goes with --csv, --files"},
+        {{"--print"}, 2, "", "OSPELT: --print goes with --class-report or --progress\n"},
+        {{"--worksheets", "AGE=1", "--replace"}, 2, "", "OSPELT: --replace goes with"},
     };
     for (const Case& c : cases) {
         Desk d;
         d.h.disk.files["OLD.CSV"] = "old";
+        d.h.disk.files["../OLD.CSV"] = "old";
         std::ostringstream out, err;
         const auto status = runCommandLine(c.args, {d.h.disk, d.h.paper, d.h.clock}, out, err);
         const std::string what = c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : "");
@@ -230,19 +242,24 @@ TEST(CommandLine, ReportCsvHelpAndErrors) {
         EXPECT_EQ(*status, c.status) << what;
         EXPECT_NE(out.str().find(c.outHas), std::string::npos) << what << "\n" << out.str();
         EXPECT_NE(err.str().find(c.errHas), std::string::npos) << what << "\n" << err.str();
+        if (c.status != 0) {
+            EXPECT_EQ(err.str().find("error 64: error 64"), std::string::npos) << what;
+        }
         if (c.status == 0 && c.args.size() > 1) {
-            const std::string name = c.args[1] == "CLASS" ? "CLASS.CSV" : c.args[1];
+            const std::string name = c.args[1] == "CLASS" ? "CLASS.CSV" : c.args[1] == "../ELSEWHERE" ? "../ELSEWHERE.CSV" : c.args[1];
             EXPECT_EQ(d.h.disk.files[name].substr(0, expectedCsv.size()), expectedCsv) << what;
         }
-        if (c.status == 1) {
+        if (c.status != 0) {
             EXPECT_EQ(d.h.disk.files["OLD.CSV"], "old");
+            EXPECT_EQ(d.h.disk.files["../OLD.CSV"], "old");
+            EXPECT_EQ(d.h.disk.files.count("CLASS.CSV"), 0u);
         }
     }
     Desk d;
     std::ostringstream out, err;
     EXPECT_FALSE(runCommandLine({}, {d.h.disk, d.h.paper, d.h.clock}, out, err).has_value());
     // --print hands the report over as one job.
-    EXPECT_EQ(runCommandLine({"--print"}, {d.h.disk, d.h.paper, d.h.clock}, out, err), 0);
+    EXPECT_EQ(runCommandLine({"--class-report", "--print"}, {d.h.disk, d.h.paper, d.h.clock}, out, err), 0);
     ASSERT_EQ(d.h.paper.jobs.size(), 1u);
     EXPECT_EQ(d.h.paper.jobs[0].find(" MERIDOX CLASS REPORT   03-14-1991   page 1 of 1\r\n"), 0u);
 }
@@ -265,6 +282,9 @@ TEST(CommandLine, WorksheetsAndTheSettingsCheck) {
         {{"--worksheets", "AGE=1", "--versions", "2", "--student", "X"}, 2, "do not go together", {}},
         {{"--files", "QUIZ"}, 2, "go with --worksheets", {}},
         {{"--worksheets", "AGE=1", "--student", "Ann", "--files", "OLD"}, 1, "OLD.TXT exists already", {}},
+        {{"--worksheets", "AGE=1", "--student", "S\xC3\xB8ren \xC3\x98""degaard"}, 2,
+         "OSPELT: --student: the letters \xC3\xB8 \xC3\x98 cannot be kept", {}},
+        {{"--worksheets", "AGE=1", "--files", "../out/Q"}, 0, "", {"../out/Q-A.TXT", "../out/Q-A-KEY.TXT"}},
     };
     for (const Case& c : cases) {
         Desk d;
@@ -276,7 +296,8 @@ TEST(CommandLine, WorksheetsAndTheSettingsCheck) {
         EXPECT_NE(err.str().find(c.errHas), std::string::npos) << what << "\n" << err.str();
         for (const std::string& name : c.written) {
             EXPECT_FALSE(d.h.disk.files[name].empty()) << what << name;
-            EXPECT_NE(out.str().find(name + "\n"), std::string::npos) << what << name;
+            // Listed under the last part of the name.
+            EXPECT_NE(out.str().find(name.substr(name.find_last_of('/') + 1) + "\n"), std::string::npos) << what << name;
         }
         EXPECT_EQ(d.h.disk.files["OLD.TXT"], "old") << what;
         EXPECT_TRUE(d.h.paper.jobs.empty()) << what;
@@ -295,6 +316,20 @@ TEST(CommandLine, WorksheetsAndTheSettingsCheck) {
     sel.count[5][1] = 2;
     const auto own = tutor::makeStudentWorksheet(tutor::ClassSettings{}, sel, "Mary Jones", "03-14-1991");
     EXPECT_NE(s.h.disk.files["MARY.TXT"].find(own.parts.sheet[0][12]), std::string::npos);
+    // A name given in UTF-8, with own problems on, is the name typed at the tutor: the same
+    // heading and problems as the screen's sheet for it.
+    Desk u;
+    u.h.disk.files["CLASS.CFG"] = "own-problems = yes\nclass-number = 5\n";
+    EXPECT_EQ(runCommandLine({"--worksheets", "5.1=2", "--student", "Jos\xC3\xA9 N\xC3\xBA\xC3\xB1""ez", "--files", "JOSE"},
+                             {u.h.disk, u.h.paper, u.h.clock}, out, err), 0);
+    tutor::ClassSettings own5;
+    own5.ownProblems = true;
+    own5.classNumber = 5;
+    const auto jose = tutor::makeStudentWorksheet(own5, sel, "Jos\x82 N\xA3\xA4""ez", "03-14-1991");
+    std::string joseSheet;
+    for (const auto& line : jose.parts.sheet[0]) joseSheet += common::cp437::toUtf8(line, common::cp437::Controls::Text) + "\r\n";
+    EXPECT_NE(u.h.disk.files["JOSE.TXT"].find(" For Jos\xC3\xA9 N\xC3\xBA\xC3\xB1""ez\r\n"), std::string::npos);
+    EXPECT_EQ(u.h.disk.files["JOSE.TXT"].substr(0, joseSheet.size()), joseSheet);
 
     // The settings check names the lines the tutor cannot use.
     Desk c;
@@ -494,6 +529,34 @@ TEST(TeacherMenu, TheEntryAndItsItems) {
         returned = true;
     });
     EXPECT_TRUE(returned);
+}
+
+TEST(TeacherMenu, AFailureGivesItsReasonAndStaysInTheMenu) {
+    Desk d;
+    d.h.keys.extended(common::keys::scanDown);
+    d.h.keys.extended(common::keys::scanDown);
+    d.h.keys.enter();        // CLASS REPORT - CSV FILE
+    d.h.keys.line(".MARKS"); // a hidden name
+    d.h.keys.enter();        // past the report of the failure
+    bool returned = false;
+    d.run([&](common::Console& c) {
+        teacherMenu(c);
+        returned = true;
+    });
+    EXPECT_FALSE(returned);  // waiting for a key in the TEACHER menu, not ended
+    EXPECT_EQ(d.h.disk.files.count(".MARKS.CSV"), 0u);
+    EXPECT_EQ(d.h.at(3, 4, 14), "  TEACHER MENU");
+    EXPECT_TRUE(d.h.isReverse(5, 4));  // at its first item again
+    // Before the RETURN the reason stood in the message area.
+    Desk r;
+    r.h.keys.extended(common::keys::scanDown);
+    r.h.keys.extended(common::keys::scanDown);
+    r.h.keys.enter();
+    r.h.keys.line(".MARKS");
+    r.run(teacherMenu);
+    EXPECT_EQ(r.h.row(20), "  .MARKS.CSV: not a usable file name (empty, too long, starting with a dot, or");
+    EXPECT_EQ(r.h.row(21), "  holding a /) (error 64)");
+    EXPECT_EQ(r.h.row(22), "  PRESS  ENTER  TO  CONTINUE");
 }
 
 }  // namespace
