@@ -7,8 +7,9 @@ add_test(NAME web.SameProblemsAsTheTerminalEdition
           -DWEB=$<TARGET_FILE:problem_texts> -DROUNDS=450
           -P ${PROJECT_SOURCE_DIR}/tests/identity/compare.cmake)
 
-# The page in headless Chromium, one test file at a time so that they run side by side.
-foreach(name IN ITEMS launcher tutor files storage printing keys access)
+# The page in headless Chromium (test_firefox: in Firefox ESR), one test file at a time so
+# that they run side by side.
+foreach(name IN ITEMS launcher tutor files storage printing keys access firefox)
   add_test(NAME web.page_${name}
     COMMAND ${PYTHON3} -m unittest -v test_${name}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/tests/web)

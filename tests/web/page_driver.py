@@ -212,6 +212,27 @@ class PageTest:
         p.keys(Keys.ENTER)
         p.wait_for_text("From the MENU, %s %s, your last choice" % (first, last))
 
+    def pose_problem(self, page=None):
+        """From the main menu: WORK EXAMPLES, NUMBER, its first type, posed."""
+        from selenium.webdriver.common.keys import Keys
+        p = page or self.page
+        p.choose("WORK EXAMPLES OF ZAROVA DAVAZOVE")
+        p.wait_for_text("Work examples of NUMBER")
+        p.keys(Keys.ENTER)
+        p.wait_for_text("Press the NUMBER of your choice.")
+        p.keys("1")
+        p.wait_for_text("You have three more tries.")
+
+
+def the_problem(page):
+    """The posed NUMBER problem's match (its sum and difference) and its answer."""
+    import re
+    found = re.search(r"The sum of two numbers is\s+(-?\d+) and the larger exceeds the\s+smaller by\s+(-?\d+)",
+                      " ".join(page.rows()))
+    if not found:
+        raise AssertionError("no NUMBER problem on the screen:\n" + page.screen())
+    return found, (int(found.group(1)) - int(found.group(2))) // 2
+
 
 def chord(page, modifier, key):
     """A key pressed with a modifier held."""

@@ -9,7 +9,7 @@ import unittest
 
 from selenium.webdriver.common.keys import Keys
 
-from page_driver import PageTest, chord
+from page_driver import PageTest, chord, the_problem
 
 AXE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "node_modules", "axe-core", "axe.min.js")
 
@@ -25,14 +25,6 @@ const options = {resultTypes: ['violations']};
     v.id + ': ' + v.help + ' -- ' + v.nodes.map(n => n.target.join(' ') + ' ' + n.failureSummary).join(' | '))),
   (error) => done(['axe failed: ' + error]));
 """
-
-
-def the_problem(page):
-    found = re.search(r"The sum of two numbers is\s+(-?\d+) and the larger exceeds the\s+smaller by\s+(-?\d+)",
-                      " ".join(page.rows()))
-    if not found:
-        raise AssertionError("no NUMBER problem on the screen:\n" + page.screen())
-    return found, (int(found.group(1)) - int(found.group(2))) // 2
 
 
 class Accessibility(PageTest, unittest.TestCase):
@@ -57,16 +49,6 @@ class Accessibility(PageTest, unittest.TestCase):
     def start_problem(self):
         self.start_tutor()
         self.pose_problem()
-
-    def pose_problem(self):
-        """From the main menu: WORK EXAMPLES, NUMBER, its first type."""
-        p = self.page
-        p.choose("WORK EXAMPLES OF ZAROVA DAVAZOVE")
-        p.wait_for_text("Work examples of NUMBER")
-        p.keys(Keys.ENTER)
-        p.wait_for_text("Press the NUMBER of your choice.")
-        p.keys("1")
-        p.wait_for_text("You have three more tries.")
 
     def test_no_violations_on_the_launcher_a_menu_a_problem_and_the_file_screens(self):
         p = self.page

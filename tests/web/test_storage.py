@@ -5,7 +5,7 @@ import unittest
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from page_driver import PageTest
+from page_driver import PageTest, the_problem
 
 # The stored records' keys, read straight from IndexedDB (not through the page's code).
 STORED_NAMES = """
@@ -93,6 +93,23 @@ class TwoTabs(PageTest, unittest.TestCase):
         self.first.wait_for_text("The scores are saved in the file CCC.ZOR")
         self.second.wait_for_text("The scores are saved in the file DDD.ZOR")
         self.assertEqual(self.stored(), ["/MERIDOX/CCC.ZOR", "/MERIDOX/DDD.ZOR", "/MERIDOX/OLD.ZOR"])
+
+    def test_tabs_closing_at_once_save_to_names_of_their_own(self):
+        # Unsaved results in both tabs of the same student; both pages then close at once,
+        # and each saves to the first free name of the series (the check and the store in
+        # one transaction).
+        self.second.open()
+        self.start_tutor("Ann", "Lee", page=self.second)
+        for page in (self.first, self.second):
+            self.pose_problem(page)
+            _, answer = the_problem(page)
+            page.type_line(str(answer))
+            page.wait_for_text("that's CORRECT!")
+        hang_up = "window.dispatchEvent(new PageTransitionEvent('pagehide', {persisted: false}))"
+        self.first.js(hang_up)
+        self.second.js(hang_up)
+        self.first.wait_for(lambda: len(self.stored()) == 2, "two stored files")
+        self.assertEqual(self.stored(), ["/MERIDOX/Ann~1.ZOR", "/MERIDOX/Ann~2.ZOR"])
 
 
 class StorageRefused(PageTest, unittest.TestCase):
