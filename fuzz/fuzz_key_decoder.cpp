@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "common/devices/key_decoder.hpp"
+#include "common/key_decoder.hpp"
 #include "common/keys.hpp"
 
 namespace {

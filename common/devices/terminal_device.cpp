@@ -3,7 +3,6 @@
 
 #include <curses.h>
 #include <fcntl.h>
-#include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -14,7 +13,6 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
-#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -27,7 +25,9 @@
 
 #include "common/console/screen.hpp"
 #include "common/console/cp437.hpp"
-#include "common/devices/key_decoder.hpp"
+#include "common/key_decoder.hpp"
+#include "common/devices/terminal_probe.hpp"
+#include "common/devices/terminal_signals.hpp"
 #include "common/keys.hpp"
 
 // Last, and without the capability macros whose short names clash with ours.
@@ -37,111 +37,18 @@
 
 namespace common {
 
+using namespace terminal;
+
 namespace {
 
-// What the signal handlers need. Filled before any handler is installed; the handlers only
-// set flags, write(2) and tcsetattr(3), which are signal-safe.
-struct RestoreData {
-    volatile std::sig_atomic_t active = 0;  // curses owns the terminal
-    volatile std::sig_atomic_t resized = 0;
-    volatile std::sig_atomic_t quitAsked = 0;    // SIGINT, SIGQUIT
-    volatile std::sig_atomic_t endSignal = 0;    // SIGHUP, SIGTERM: the signal number
-    volatile std::sig_atomic_t suspendAsked = 0; // SIGTSTP
-    volatile std::sig_atomic_t continued = 0;    // SIGCONT
-    int inFd = 0;
-    int outFd = 1;
-    int wakeWrite = -1;  // wakes waitForKey when a signal arrives
-    termios shellModes{};
-    bool haveShellModes = false;
-    char bytes[512]{};  // sequences that leave attributes, keypad mode and the alternate screen
-    size_t length = 0;
-};
-
-RestoreData restore;
 bool instanceExists = false;
 bool atExitRegistered = false;
-
-constexpr std::array eventSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGTSTP, SIGCONT, SIGWINCH};
-constexpr std::array crashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
-
-struct SavedAction {
-    int signal = 0;
-    struct sigaction action {};
-    bool installed = false;
-};
-std::array<SavedAction, eventSignals.size() + crashSignals.size()> savedActions;
-
-void writeAll(int fd, const char* p, size_t n) {
-    while (n > 0) {
-        ssize_t w = ::write(fd, p, n);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            return;
-        }
-        p += w;
-        n -= static_cast<size_t>(w);
-    }
-}
-
-void writeAll(int fd, const std::string& s) { writeAll(fd, s.data(), s.size()); }
-
-// Signal-safe: the terminal as it was found.
-void restoreTerminalNow() {
-    if (!restore.active) return;
-    restore.active = 0;
-    writeAll(restore.outFd, restore.bytes, restore.length);
-    if (restore.haveShellModes) ::tcsetattr(restore.inFd, TCSANOW, &restore.shellModes);
-}
-
-SavedAction* savedFor(int sig) {
-    for (auto& s : savedActions)
-        if (s.signal == sig) return &s;
-    return nullptr;
-}
-
-// Gives the terminal back, then lets the signal take the course it had before.
-void onCrashSignal(int sig) {
-    int saved = errno;
-    restoreTerminalNow();
-    SavedAction* before = savedFor(sig);
-    if (before && before->installed) ::sigaction(sig, &before->action, nullptr);
-    else ::signal(sig, SIG_DFL);
-    ::raise(sig);  // delivered when this handler returns
-    errno = saved;
-}
-
-void wakeUp() {
-    if (restore.wakeWrite >= 0) {
-        char c = 'w';
-        [[maybe_unused]] ssize_t n = ::write(restore.wakeWrite, &c, 1);
-    }
-}
-
-// Every other signal becomes an event that the next poll for a key handles.
-void onEventSignal(int sig) {
-    int saved = errno;
-    switch (sig) {
-    case SIGINT:
-    case SIGQUIT: restore.quitAsked = 1; break;
-    case SIGHUP:
-    case SIGTERM:
-        if (restore.endSignal == 0) restore.endSignal = sig;
-        break;
-    case SIGTSTP: restore.suspendAsked = 1; break;
-    case SIGCONT: restore.continued = 1; break;
-    case SIGWINCH: restore.resized = 1; break;
-    default: break;
-    }
-    wakeUp();
-    errno = saved;
-}
 
 void restoreAtExit() {
     if (restore.active && !isendwin()) endwin();
     restoreTerminalNow();
 }
 
-bool validString(const char* s) { return s != nullptr && s != reinterpret_cast<const char*>(-1); }
 
 // A character typed into a line (code page 437), not a control or an extended key.
 bool isTypedCharacter(const std::string& key) {
@@ -200,148 +107,6 @@ const char* const tooSmallLines[] = {
     "Please make it at least",
     "80 columns wide and 24 rows high.",
 };
-
-bool mentionsUtf8(const char* value) {
-    if (value == nullptr) return false;
-    std::string v(value);
-    for (char& c : v) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return v.find("utf-8") != std::string::npos || v.find("utf8") != std::string::npos;
-}
-
-// Puts the terminal in raw mode for a short exchange and gives the shell's modes back.
-class RawExchange {
-public:
-    explicit RawExchange(int fd) : fd_(fd) {
-        if (::tcgetattr(fd_, &saved_) != 0) return;
-        termios raw = saved_;
-        ::cfmakeraw(&raw);
-        raw.c_cc[VMIN] = 0;
-        raw.c_cc[VTIME] = 0;
-        ok_ = ::tcsetattr(fd_, TCSANOW, &raw) == 0;
-    }
-    ~RawExchange() {
-        if (ok_) ::tcsetattr(fd_, TCSANOW, &saved_);
-    }
-    bool ok() const { return ok_; }
-
-private:
-    int fd_;
-    termios saved_{};
-    bool ok_ = false;
-};
-
-// The column of a cursor position report (ESC [ row ; column R) read within `limit`, or
-// nullopt when the terminal does not answer. Other bytes that arrive meanwhile are dropped.
-std::optional<int> reportedColumn(int fd, std::chrono::milliseconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    std::string got;
-    for (;;) {
-        size_t start = got.rfind("\x1b[");
-        if (start != std::string::npos) {
-            size_t semi = got.find(';', start);
-            size_t r = got.find('R', start);
-            if (semi != std::string::npos && r != std::string::npos && semi < r)
-                return std::atoi(got.c_str() + semi + 1);
-        }
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0 || got.size() > 4096) return std::nullopt;
-        pollfd p{fd, POLLIN, 0};
-        int n = ::poll(&p, 1, static_cast<int>(left.count()));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0 || !(p.revents & POLLIN)) return std::nullopt;
-        char buf[256];
-        ssize_t k = ::read(fd, buf, sizeof buf);
-        if (k <= 0) return std::nullopt;
-        got.append(buf, static_cast<size_t>(k));
-    }
-}
-
-constexpr std::chrono::milliseconds probeLimit{400};
-
-// Asks where the cursor stands after a two-byte UTF-8 character at column 1: one column
-// on a UTF-8 terminal, two on an 8-bit one (which shows two Latin letters, never a control
-// code). nullopt when the terminal does not answer. The row is blanked again.
-std::optional<bool> probeUtf8(int inFd, int outFd) {
-    RawExchange raw(inFd);
-    if (!raw.ok()) return std::nullopt;
-    writeAll(outFd, std::string("\r\xc3\xa9\x1b[6n"));
-    auto column = reportedColumn(inFd, probeLimit);
-    writeAll(outFd, std::string("\r  \r"));
-    if (!column) return std::nullopt;
-    return *column == 2;
-}
-
-// Whether the terminal answers a cursor position request, as every xterm-like one does.
-bool answersLikeXterm(int inFd, int outFd) {
-    RawExchange raw(inFd);
-    if (!raw.ok()) return false;
-    writeAll(outFd, std::string("\x1b[6n"));
-    return reportedColumn(inFd, probeLimit).has_value();
-}
-
-// 0 when the terminfo entry exists, 1 when it does not, 2 when it cannot place the cursor.
-int checkTerminalType(const char* name, int fd) {
-    int err = 0;
-    if (::setupterm(name, fd, &err) != OK) return 1;
-    const bool canMove = validString(tigetstr("cup")) && tigetflag("hc") <= 0;
-    del_curterm(cur_term);
-    return canMove ? 0 : 2;
-}
-
-// The terminal type to use, or throws with what the student should do.
-std::string chooseTerminalType(int inFd, int outFd) {
-    const char* env = std::getenv("TERM");
-    std::string term = env ? env : "";
-    int check = term.empty() ? 1 : checkTerminalType(term.c_str(), outFd);
-    if (check == 2 || term == "dumb")
-        throw std::runtime_error("the terminal type \"" + term +
-                                 "\" (TERM) cannot place the cursor, and this program needs a full-screen "
-                                 "terminal. Run it in a terminal window such as xterm, with TERM set to "
-                                 "that terminal's type (for example TERM=xterm-256color).");
-    if (check == 0) return term;
-    const std::string fallback = "xterm-256color";
-    if (answersLikeXterm(inFd, outFd) && checkTerminalType(fallback.c_str(), outFd) == 0) {
-        ::setenv("TERM", fallback.c_str(), 1);  // for the programs this one starts
-        return fallback;
-    }
-    if (term.empty())
-        throw std::runtime_error("TERM is not set and the terminal does not answer like an xterm. Set TERM "
-                                 "to the type of your terminal, for example: export TERM=xterm-256color");
-    throw std::runtime_error("the terminal type \"" + term +
-                             "\" (TERM) has no terminfo entry on this system and the terminal does not "
-                             "answer like an xterm. Install the entry (Debian: apt-get install ncurses-term), "
-                             "or set TERM to a type this system knows, for example: export TERM=xterm-256color");
-}
-
-// How this terminal takes characters beyond ASCII.
-struct Charset {
-    bool utf8 = true;
-    std::array<char32_t, 96> upperHalf{};  // 8-bit: the characters of bytes 0xA0 to 0xFF
-};
-
-Charset chooseCharset(int inFd, int outFd) {
-    std::setlocale(LC_ALL, "");
-    Charset cs;
-    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) return cs;
-    const char* ctype = std::setlocale(LC_CTYPE, nullptr);
-    const bool plain = ctype == nullptr || std::strcmp(ctype, "C") == 0 || std::strcmp(ctype, "POSIX") == 0;
-    if (plain) {
-        bool utf8 = mentionsUtf8(std::getenv("LC_ALL")) || mentionsUtf8(std::getenv("LC_CTYPE")) ||
-                    mentionsUtf8(std::getenv("LANG"));
-        if (!utf8) utf8 = probeUtf8(inFd, outFd).value_or(false);
-        if (utf8 && std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr) {
-            // The programs started from here need not ask the terminal again.
-            ::setenv("LC_CTYPE", "C.UTF-8", 1);
-            return cs;
-        }
-    }
-    cs.utf8 = false;
-    for (int b = 0xA0; b <= 0xFF; ++b) {
-        wint_t w = std::btowc(b);
-        cs.upperHalf[static_cast<size_t>(b - 0xA0)] = w == WEOF ? 0 : static_cast<char32_t>(w);
-    }
-    return cs;
-}
 
 // How one code page 437 code is drawn on an 8-bit terminal.
 struct EightBitGlyph {
@@ -644,10 +409,7 @@ CursesTerminal::CursesTerminal() : s_(std::make_unique<State>()) {
     }
 
     // The actions in force before curses installs any of its own.
-    size_t i = 0;
-    for (int sig : eventSignals) savedActions[i++] = SavedAction{sig, {}, false};
-    for (int sig : crashSignals) savedActions[i++] = SavedAction{sig, {}, false};
-    for (auto& s : savedActions) ::sigaction(s.signal, nullptr, &s.action);
+    saveSignalActions();
 
     s_->screen = newterm(term.c_str(), stdout, stdin);
     if (s_->screen == nullptr) throw std::runtime_error("the terminal type \"" + term + "\" cannot be used");
@@ -691,30 +453,14 @@ CursesTerminal::CursesTerminal() : s_(std::make_unique<State>()) {
     if (::pipe2(s_->wake, O_CLOEXEC | O_NONBLOCK) == 0) restore.wakeWrite = s_->wake[1];
     restore.active = 1;
 
-    struct sigaction crash {};
-    crash.sa_handler = onCrashSignal;
-    sigemptyset(&crash.sa_mask);
-    struct sigaction event {};
-    event.sa_handler = onEventSignal;
-    sigemptyset(&event.sa_mask);
-    event.sa_flags = SA_RESTART;
-    for (auto& s : savedActions) {
-        // A signal ignored when the program started (nohup, a background job) stays ignored.
-        if (s.action.sa_handler == SIG_IGN && !(s.action.sa_flags & SA_SIGINFO)) continue;
-        const bool isEvent = std::find(eventSignals.begin(), eventSignals.end(), s.signal) != eventSignals.end();
-        ::sigaction(s.signal, isEvent ? &event : &crash, nullptr);
-        s.installed = true;
-    }
+    installSignalHandlers();
 
     if (!atExitRegistered) atExitRegistered = std::atexit(restoreAtExit) == 0;
 }
 
 CursesTerminal::~CursesTerminal() {
     release();
-    for (auto& s : savedActions) {
-        if (s.installed) ::sigaction(s.signal, &s.action, nullptr);
-        s.installed = false;
-    }
+    restoreSignalActions();
     restore.wakeWrite = -1;
     for (int fd : s_->wake)
         if (fd >= 0) ::close(fd);
@@ -778,11 +524,7 @@ void CursesTerminal::endAfterHangUp() {
         restoreTerminalNow();
     }
     std::fflush(nullptr);
-    SavedAction* before = savedFor(sig);
-    if (before && before->installed) ::sigaction(sig, &before->action, nullptr);
-    else ::signal(sig, SIG_DFL);
-    ::raise(sig);
-    ::_exit(128 + sig);
+    raiseWithEarlierAction(sig);
 }
 
 }  // namespace common

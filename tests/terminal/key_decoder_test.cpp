@@ -1,6 +1,6 @@
 // The key decoder on the byte sequences of the common terminals: each gives its key (or
 // nothing), none gives ESC, and the terminal's own answers never turn into typing.
-#include "common/devices/key_decoder.hpp"
+#include "common/key_decoder.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "common/devices/key_decoder.hpp"
+#include "common/key_decoder.hpp"
 
 #include <optional>
 
