@@ -27,6 +27,8 @@ using common::Ending;
 
 constexpr int scoreChannel = 1;
 const std::string scoreExtension = ".ZOR";
+// The name the name entry gives when none is typed.
+const std::string noName = " NO NAME";
 
 // The name line as written. A name that a text item would not give back whole (empty,
 // leading blanks, a comma, a line end, an opening double quote) goes between double
@@ -174,8 +176,9 @@ void loadScores(Tutor& t) {
 }
 
 void offerToContinue(Tutor& t) {
-    // Results not saved yet are never put at risk by the offer.
-    if (hasUnsavedResults(t)) return;
+    // Results not saved yet are never put at risk by the offer, and a student who gave no
+    // name is nobody's record.
+    if (hasUnsavedResults(t) || t.settings.fullName == noName) return;
     auto& c = t.console;
     std::string found;
     ScoreRecord latest;

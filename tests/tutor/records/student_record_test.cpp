@@ -331,6 +331,13 @@ TEST_F(ContinueOffer, ReturnStartsAfreshAndNothingIsOfferedWhereNothingFits) {
     t.scores.wrongCount[3][1] = 1;
     enter("Ben", "Ortiz", nullptr);
     EXPECT_EQ(row(22), "");
+    // No name typed: another student who typed none is not this one.
+    t.scores.wrongCount[3][1] = 0;
+    scoreFile("NONAME.ZOR", " NO NAME", 1, 1);
+    t.settings.firstName.clear();  // as at the start
+    enter("", "", nullptr);
+    EXPECT_EQ(t.settings.fullName, " NO NAME");
+    EXPECT_EQ(row(22), "");
     EXPECT_EQ(t.scores.rightCount[1][1], 0);
 }
 
