@@ -50,9 +50,6 @@ std::vector<TypeProgress> progressByType(const std::vector<Attempt>& attempts, c
     return out;
 }
 
-namespace {
-
-// Days since 1970-01-01 of a civil date, and back (proleptic Gregorian calendar).
 long long daysFromCivil(int y, int m, int d) {
     y -= m <= 2;
     const long long era = (y >= 0 ? y : y - 399) / 400;
@@ -62,6 +59,9 @@ long long daysFromCivil(int y, int m, int d) {
     return era * 146097 + doe - 719468;
 }
 
+namespace {
+
+// The date of a day number from 1970-01-01, as "YYYY-MM-DD".
 std::string civilFromDays(long long z) {
     z += 719468;
     const long long era = (z >= 0 ? z : z - 146096) / 146097;

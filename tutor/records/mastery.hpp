@@ -57,6 +57,9 @@ struct WeekFigures {
     long long seconds = 0;  // of work, time away left out
 };
 
+// Days from 1970-01-01 to a date of the proleptic Gregorian calendar (negative before it).
+long long daysFromCivil(int year, int month, int day);
+
 // The Monday of the week of a "YYYY-MM-DD ..." date, as "YYYY-MM-DD"; empty when the text
 // does not start with a valid date.
 std::string mondayOf(const std::string& when);

@@ -5,6 +5,7 @@
 #include "common/message_area.hpp"
 #include "common/values.hpp"
 #include "tutor/problems/problem_layout.hpp"
+#include "tutor/records/mastery.hpp"
 #include "tutor/records/score_parse.hpp"
 #include "tutor/shell/work_frame.hpp"
 #include "tutor/study/study.hpp"
@@ -24,14 +25,7 @@ std::string utf8(const std::string& text) { return common::cp437::toUtf8(text, c
 
 // Seconds from 1970-01-01 of a reading taken as UTC: only differences are used.
 long long clockSeconds(const common::ClockReading& r) {
-    // Days from the civil date (the proleptic Gregorian calendar).
-    const long long y = r.year - (r.month <= 2 ? 1 : 0);
-    const long long era = (y >= 0 ? y : y - 399) / 400;
-    const long long yoe = y - era * 400;
-    const long long doy = (153 * (r.month + (r.month > 2 ? -3 : 9)) + 2) / 5 + r.day - 1;
-    const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    const long long days = era * 146097 + doe - 719468;
-    return days * 86400 + r.hour * 3600 + r.minute * 60 + r.second;
+    return daysFromCivil(r.year, r.month, r.day) * 86400 + r.hour * 3600 + r.minute * 60 + r.second;
 }
 
 // A pause longer than this between two events of a problem is time away, not work.

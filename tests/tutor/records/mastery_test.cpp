@@ -127,6 +127,10 @@ TEST(Weeks, MondaysAcrossMonthsYearsAndLeapDays) {
         {"", ""},
     };
     for (const auto& [when, monday] : cases) EXPECT_EQ(mondayOf(when), monday) << when;
+    EXPECT_EQ(daysFromCivil(1970, 1, 1), 0);
+    EXPECT_EQ(daysFromCivil(1969, 12, 31), -1);
+    EXPECT_EQ(daysFromCivil(2000, 3, 1), 11017);  // 30 years, 7 leap days, Jan and Feb of a leap year
+    EXPECT_EQ(daysFromCivil(2026, 12, 31), 20818);
     EXPECT_EQ(dateAfter("2024-02-26", 7), "2024-03-04");
     EXPECT_EQ(dateAfter("2027-01-04", -21), "2026-12-14");
 }
