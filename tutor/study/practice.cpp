@@ -33,13 +33,21 @@ TypeProgress progressOf(const Tutor& t, int category, int type) {
     return {};
 }
 
+// A row of the message area from column 2, cut to its width: a long name never pushes a
+// row onto the next.
+std::string fitted(std::string text) {
+    if (text.size() > static_cast<size_t>(common::layout::tutorMessageBlanks))
+        text.resize(static_cast<size_t>(common::layout::tutorMessageBlanks));
+    return text;
+}
+
 // Three rows in the message area of the screen as it stands; false on ESC.
 bool askInMessageArea(Tutor& t, const std::string& first, const std::string& second, const std::string& keys) {
     auto& c = t.console;
     c.normal();
     clearMessageArea(t);
-    c.printAt(20, 2, first);
-    if (!second.empty()) c.printAt(21, 2, second);
+    c.printAt(20, 2, fitted(first));
+    if (!second.empty()) c.printAt(21, 2, fitted(second));
     c.printAt(22, 2, keys, common::Ending::None);
     return returnNotEscape(t);
 }

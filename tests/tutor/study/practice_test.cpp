@@ -235,6 +235,15 @@ TEST(Practice, EscAtAnyQuestionGoesBack) {
     EXPECT_EQ(run.h.row(20), "  Your mastery of type 1 of the COIN PROBLEMS is now 17 %.");
 }
 
+TEST(Practice, ALongNameKeepsEachRowToItself) {
+    PracticeRun run;
+    run.t.settings.promptName = std::string(70, 'N');
+    run.runUntilWaiting();
+    EXPECT_EQ(run.h.row(20), "  " + std::string(70, 'N') + ", you");
+    EXPECT_EQ(run.h.row(21), "  Your mastery of it is 17 %; 95 % is mastered.");
+    EXPECT_EQ(run.h.row(23), std::string(79, '\x0F'));
+}
+
 TEST(Practice, NothingLeftToPractise) {
     struct Case {
         bool offered;
