@@ -10,6 +10,8 @@ import subprocess
 import tempfile
 import time
 
+from page_driver import program_path
+
 PREFERENCES = {
     "marionette.port": 0,  # a free port, written to the profile's MarionetteActivePort
     "app.update.disabledForTesting": True,
@@ -29,14 +31,6 @@ PREFERENCES = {
 }
 
 
-def firefox_path():
-    for name in ("firefox-esr", "firefox"):
-        path = shutil.which(name)
-        if path:
-            return path
-    raise RuntimeError("no firefox-esr on PATH (scripts/install-deps.sh web installs it)")
-
-
 class Firefox:
     def __init__(self, width=1280, height=900):
         self.profile = tempfile.mkdtemp(prefix="meridox-firefox-")
@@ -44,7 +38,7 @@ class Firefox:
             for name, value in PREFERENCES.items():
                 f.write("user_pref(%s, %s);\n" % (json.dumps(name), json.dumps(value)))
         self.process = subprocess.Popen(
-            [firefox_path(), "--headless", "--marionette", "--no-remote", "--profile", self.profile,
+            [program_path(("firefox-esr", "firefox")), "--headless", "--marionette", "--no-remote", "--profile", self.profile,
              "--window-size=%d,%d" % (width, height)],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.socket = None

@@ -46,12 +46,17 @@ class Server:
         self.httpd.server_close()
 
 
-def chromium_path():
-    for name in ("chromium", "chromium-browser", "google-chrome"):
+def program_path(names):
+    """The first of the programs found on PATH."""
+    for name in names:
         path = shutil.which(name)
         if path:
             return path
-    raise RuntimeError("no chromium on PATH")
+    raise RuntimeError("none of %s on PATH (scripts/install-deps.sh web installs them)" % ", ".join(names))
+
+
+def chromium_path():
+    return program_path(("chromium", "chromium-browser", "google-chrome"))
 
 
 class Browser:

@@ -112,6 +112,48 @@ class TwoTabs(PageTest, unittest.TestCase):
         self.assertEqual(self.stored(), ["/MERIDOX/Ann~1.ZOR", "/MERIDOX/Ann~2.ZOR"])
 
 
+# A folder as earlier builds of the page stored it (the toolchain's IDBFS: the database
+# named after the folder, version 21, the store FILE_DATA with a timestamp index, one
+# record per path, the folder's own among them).
+EARLIER_FOLDER = """
+const done = arguments[arguments.length - 1];
+const request = indexedDB.open('/MERIDOX', 21);
+request.onupgradeneeded = () => {
+  request.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp', {unique: false});
+};
+request.onsuccess = () => {
+  const db = request.result;
+  const t = db.transaction('FILE_DATA', 'readwrite');
+  const store = t.objectStore('FILE_DATA');
+  store.put({timestamp: new Date(), mode: 0o40777}, '/MERIDOX');
+  store.put({timestamp: new Date(), mode: 0o100644,
+             contents: new TextEncoder().encode(arguments[0])}, '/MERIDOX/OLD.ZOR');
+  t.oncomplete = () => { db.close(); done(true); };
+};
+"""
+
+
+class EarlierFolder(PageTest, unittest.TestCase):
+    def test_a_folder_stored_by_an_earlier_build_loads_and_takes_new_files(self):
+        p = self.page
+        # Taken from a score file the tutor writes, so the loading below reads it.
+        self.start_tutor()
+        save(p, "ANN")
+        content = bytes(p.js("return Array.from(FS.readFile('/MERIDOX/ANN.ZOR'))")).decode("latin-1")
+        p.js("indexedDB.deleteDatabase('/MERIDOX')")
+        p.driver.get("about:blank")
+        p.driver.get(self.server.url + "missing.html")  # the site, without the page on it
+        self.assertTrue(p.js_async(EARLIER_FOLDER.replace("arguments[0]", repr(content))))
+        p.open()
+        self.assertEqual(p.js("return window.meridoxPage.files()"), ["OLD.ZOR"])
+        self.start_tutor("Bo", "Ray")
+        save(p, "BO")
+        self.assertEqual(p.js_async(STORED_NAMES), ["/MERIDOX/BO.ZOR", "/MERIDOX/OLD.ZOR"])
+        self.assertEqual(listing_names(p), ["BO.ZOR", "OLD.ZOR"])
+        p.type_line("OLD.ZOR")
+        p.wait_for_text("For Ann Lee")
+
+
 class StorageRefused(PageTest, unittest.TestCase):
     # The ways a browser refuses IndexedDB: open throws, or its request fails.
     REFUSALS = {
