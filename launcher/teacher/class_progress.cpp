@@ -160,18 +160,20 @@ std::vector<TypeItems> itemsOf(const std::vector<StudentProgress>& students) {
             }
         }
     for (size_t i = 0; i < items.size(); ++i) {
-        std::vector<WrongAnswer> all;
-        for (const auto& [text, count] : wrong[i]) {
-            const size_t cut = text.rfind('\x1f');
-            all.push_back({text.substr(0, cut), text.substr(cut + 1), count});
+        // The three met most often; among equals the text first in order ("typed", 0x1F,
+        // "key" sorts as the typed text, then the key, since 0x1F is below every letter).
+        using Entry = const std::pair<const std::string, int>*;
+        std::vector<Entry> top;
+        auto before = [](Entry a, Entry b) { return a->second != b->second ? a->second > b->second : a->first < b->first; };
+        for (const auto& entry : wrong[i]) {
+            if (top.size() == commonWrongKept && !before(&entry, top.back())) continue;
+            if (top.size() == commonWrongKept) top.pop_back();
+            top.insert(std::upper_bound(top.begin(), top.end(), &entry, before), &entry);
         }
-        // Most often first; among equals by the text typed, then the right answer.
-        std::sort(all.begin(), all.end(), [](const WrongAnswer& a, const WrongAnswer& b) {
-            if (a.count != b.count) return a.count > b.count;
-            return a.typed != b.typed ? a.typed < b.typed : a.key < b.key;
-        });
-        if (all.size() > commonWrongKept) all.resize(commonWrongKept);
-        items[i].commonWrong = std::move(all);
+        for (Entry e : top) {
+            const size_t cut = e->first.find('\x1f');
+            items[i].commonWrong.push_back({e->first.substr(0, cut), e->first.substr(cut + 1), e->second});
+        }
     }
     return items;
 }
@@ -293,7 +295,7 @@ ProgressSection itemsSection(const ClassProgress& p) {
     s.heading = {
         " ITEM ANALYSIS: EACH TYPE ACROSS THE CLASS",
         " " + column("TYPE", 13) + column("WORKED", 7, true) + column("1ST TRY", 9, true) +
-            "   COMMON WRONG ANSWERS: typed (right) times",
+            "   COMMON WRONG ANSWERS: typed (right) x times",
         " " + std::string(lineWidth - 2, '-'),
     };
     for (const TypeItems& item : p.items) {
@@ -306,7 +308,8 @@ ProgressSection itemsSection(const ClassProgress& p) {
         line += column(percentText(item.firstTryRight, item.worked) + "%", 9, true) + "  ";
         for (const WrongAnswer& w : item.commonWrong) {
             const std::string typed = w.typed.empty() ? "(none)" : screenText(w.typed);
-            const std::string entry = " " + typed + " (" + screenText(w.key) + ") " + std::to_string(w.count);
+            const std::string entry = std::string(&w == &item.commonWrong.front() ? " " : "  ") + typed + " (" +
+                                      screenText(w.key) + ") x" + std::to_string(w.count);
             if (line.size() + entry.size() > lineWidth) break;
             line += entry;
         }

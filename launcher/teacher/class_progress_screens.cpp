@@ -70,13 +70,16 @@ std::string progressCsvFileName(const std::string& base, const std::string& part
 }
 
 common::MenuView progressMenuView() {
-    return {"  CLASS PROGRESS", {"PROGRESS  -  SCREEN", "PROGRESS  -  PRINTER", "PROGRESS  -  CSV FILES"}};
+    return {"  PROGRESS", {"PROGRESS  -  SCREEN", "PROGRESS  -  PRINTER", "PROGRESS  -  CSV FILES"}};
 }
 
 void classProgressMenu(common::Console& c) {
     using Action = void (*)(common::Console&);
     static const std::array<Action, 3> actions = {showClassProgress, printClassProgress, exportClassProgress};
-    const common::MenuLayout layout = launcherLayout();
+    common::MenuLayout layout = launcherLayout();
+    // Three items: two inner rows more keep the ESC row (row 9) and the blank row under the
+    // items inside the box, which closes at row 10.
+    layout.extraInnerRows = 2;
     const common::MenuView menu = progressMenuView();
     int item = 1;
     for (;;) {

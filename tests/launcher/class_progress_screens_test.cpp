@@ -30,7 +30,11 @@ TEST(ClassProgressScreens, TheTeacherMenuLeadsToTheProgressMenu) {
     d.h.keys.extended(common::keys::scanUp);  // the last item, CLASS PROGRESS
     d.h.keys.enter();
     d.run(teacherMenu);
-    EXPECT_EQ(d.h.at(3, 4, 16), "  CLASS PROGRESS");
+    // The title and its help fit inside the box; the ESC row and the box's foot follow.
+    EXPECT_EQ(d.h.at(3, 4, 34), "  PROGRESS  { USE  \x18 \x19 to move }  ");
+    EXPECT_EQ(d.h.at(9, 4, 35), "  ESC  TO  EXIT  - RETURN TO SELECT");
+    EXPECT_EQ(d.h.at(10, 1, 42), "\xC8" + std::string(40, '\xCD') + "\xBC");
+    EXPECT_TRUE(d.h.isReverse(10, 1));
     EXPECT_EQ(d.h.at(5, 4, 25), "   PROGRESS  -  SCREEN   ");
     EXPECT_TRUE(d.h.isReverse(5, 4));
     EXPECT_EQ(d.h.at(7, 4, 28), "   PROGRESS  -  CSV FILES   ");

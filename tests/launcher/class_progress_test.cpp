@@ -161,11 +161,11 @@ TEST(ClassProgress, ItemAnalysisAcrossTheClass) {
 
     const auto lines = progressLines(p, ProgressView::Items);
     ASSERT_EQ(lines.size(), 3u + 3u + 30u);
-    EXPECT_EQ(lines[4], " TYPE          WORKED  1ST TRY   COMMON WRONG ANSWERS: typed (right) times");
+    EXPECT_EQ(lines[4], " TYPE          WORKED  1ST TRY   COMMON WRONG ANSWERS: typed (right) x times");
     EXPECT_EQ(lines[6], " NUMBER 1           4     100%  ");
-    EXPECT_EQ(lines[6 + 6], " AGE 2              3       0%   21 (12) 4 11 (12) 1 13 (12) 1");
+    EXPECT_EQ(lines[6 + 6], " AGE 2              3       0%   21 (12) x4  11 (12) x1  13 (12) x1");
     EXPECT_EQ(lines[6 + 8], " GEOMETRY 1         0   not worked");
-    EXPECT_EQ(lines[6 + 17], " COIN 1             1       0%   -5 (5) 1 =A1 (5) 1 @x (5) 1");
+    EXPECT_EQ(lines[6 + 17], " COIN 1             1       0%   -5 (5) x1  =A1 (5) x1  @x (5) x1");
 }
 
 TEST(ClassProgress, PrintedPagesRepeatTheHeadingOfTheSectionTheyContinue) {

@@ -104,7 +104,7 @@ TEST_F(LauncherEndToEnd, ProgressAsTextOnStandardOutput) {
     EXPECT_LT(text.find(" MASTERY BY TYPE"), text.find(" WORK PER WEEK"));
     EXPECT_LT(text.find(" WORK PER WEEK"), text.find(" ITEM ANALYSIS"));
     EXPECT_NE(text.find(" Zo\xC3\xAB \"Z\" O'Hara            no problems worked\n"), std::string::npos);
-    EXPECT_NE(text.find(" AGE 2              3       0%   21 (12) 4 11 (12) 1 13 (12) 1\n"), std::string::npos);
+    EXPECT_NE(text.find(" AGE 2              3       0%   21 (12) x4  11 (12) x1  13 (12) x1\n"), std::string::npos);
     // The class report's own output is as it was.
     const auto report = termtest::run(
         {"sh", "-c", "cd \"$1\" && exec \"$2\" --class-report", "sh", work_.string(), launcher_.string()});
