@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "common/console/cp437.hpp"
@@ -56,8 +57,8 @@ HistoryReading readStudentHistory(Tutor& t, const std::string& scoreFileName) {
     std::vector<Attempt> found;
     // The lines taken, so that a copied file adds nothing, and this session's own (already
     // saved in some file), which are not earlier ones.
-    std::vector<std::string> seen;
-    for (const auto& a : t.history.session) seen.push_back(historyLine(a));
+    std::unordered_set<std::string> seen;
+    for (const auto& a : t.history.session) seen.insert(historyLine(a));
     std::vector<std::string> names;
     try {
         names = c.fileNames("*.HIS");
@@ -75,9 +76,7 @@ HistoryReading readStudentHistory(Tutor& t, const std::string& scoreFileName) {
         if (name == reading.fileName) reading.badLines = read.badLines;
         for (auto& a : read.attempts) {
             if (!isStudentsAttempt(t, a)) continue;
-            std::string line = historyLine(a);
-            if (std::find(seen.begin(), seen.end(), line) != seen.end()) continue;
-            seen.push_back(std::move(line));
+            if (!seen.insert(historyLine(a)).second) continue;
             found.push_back(std::move(a));
         }
     }
