@@ -13,7 +13,7 @@ else
   scripts/install-deps.sh build test print web npm
 fi
 build=build
-flags=(-DMERIDOX_TESTS=ON)
+flags=(-DMERIDOX_TESTS=ON -DMERIDOX_WERROR=ON)
 if [ "$sanitize" = 1 ]; then
   build=build-sanitize
   flags+=(-DMERIDOX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
