@@ -8,6 +8,7 @@
 
 #include "common/console/console.hpp"
 #include "common/values.hpp"
+#include "tutor/course_link.hpp"
 #include "tutor/problems/generators.hpp"
 #include "tutor/problems/operands.hpp"
 #include "tutor/problems/problem_set.hpp"
@@ -121,6 +122,8 @@ struct Tutor {
     std::vector<std::string> editionNotice = terminalEditionNotice();
     // The history file's earlier lines (this student's) and this session's attempts.
     StudentHistory history;
+    // The course the tutor runs in, when an edition reaches one.
+    CourseLink course;
 };
 
 // The tables and defaults of a new run: the type count, the standard messages, the

@@ -217,12 +217,28 @@ std::string Console::waitKey() {
     }
 }
 
-std::string Console::inputLine(std::string_view prompt) {
+std::string Console::inputLine(std::string_view prompt, std::string_view offered) {
     for (;;) {
         printText(*display_, prompt, Ending::None);
         printText(*display_, "? ", Ending::None);
         std::string line;
         std::vector<std::pair<int, int>> cells;  // where each typed character stands
+        auto type = [&](std::uint8_t c) {
+            if (c < 32 || c == 127 || line.size() >= maxLineLength) return;
+            if (screen_.cursorColumn() > Screen::columns) {
+                // The wrap to the next row; on the viewport's last row it scrolls, and the
+                // characters typed so far move up with it.
+                const bool scrolls = screen_.cursorRow() == screen_.viewportBottom();
+                screen_.lineEnd();
+                if (scrolls)
+                    for (auto& cell : cells) --cell.first;
+            }
+            cells.emplace_back(screen_.cursorRow(), screen_.cursorColumn());
+            screen_.writeChar(c);
+            line += static_cast<char>(c);
+        };
+        for (char c : offered) type(static_cast<std::uint8_t>(c));
+        offered = {};
         for (;;) {
             std::string k = waitKey();
             if (k.size() != 1) continue;  // extended keys do nothing here
@@ -239,18 +255,7 @@ std::string Console::inputLine(std::string_view prompt) {
                 screen_.moveCursor(r, col);
                 continue;
             }
-            if (c < 32 || c == 127 || line.size() >= maxLineLength) continue;
-            if (screen_.cursorColumn() > Screen::columns) {
-                // The wrap to the next row; on the viewport's last row it scrolls, and the
-                // characters typed so far move up with it.
-                const bool scrolls = screen_.cursorRow() == screen_.viewportBottom();
-                screen_.lineEnd();
-                if (scrolls)
-                    for (auto& cell : cells) --cell.first;
-            }
-            cells.emplace_back(screen_.cursorRow(), screen_.cursorColumn());
-            screen_.writeChar(c);
-            line += static_cast<char>(c);
+            type(c);
         }
         screen_.lineEnd();
 

@@ -77,8 +77,10 @@ public:
     // Waits for a key without spinning and returns its text. Throws QuitRequest or HangUp.
     std::string waitKey();
     // The prompt and "? ", one typed line, read as one text item. Backspace takes back the
-    // last character shown, also after the line wrapped or the viewport scrolled.
-    std::string inputLine(std::string_view prompt);
+    // last character shown, also after the line wrapped or the viewport scrolled. An
+    // `offered` text stands after the prompt as if typed (the student keeps, edits or
+    // erases it); a line asked again starts empty.
+    std::string inputLine(std::string_view prompt, std::string_view offered = {});
 
     // Printing to the printer builds a job; endPrintJob hands it over whole (nothing when
     // nothing was printed), abandonPrintJob drops it (the error trap: a job cut short by a

@@ -30,6 +30,13 @@ std::vector<Attempt> studentAttempts(const Tutor& t);
 
 // Writes the name, the date and time and every score to channel 1, open for output.
 void writeScores(Tutor& t);
+// The bytes writeScores would write, dated `date` and `time`; changes nothing.
+std::string scoreFileText(const Tutor& t, const std::string& date, const std::string& time);
+
+// In a course, after the name entry at start: loads the score file the course kept
+// (t.course.scoreFile, then cleared) and shows the score sheet, as DISK SCORES - INPUT
+// does. Raises the load's errors.
+void loadKeptScores(Tutor& t);
 
 // Whether any right or wrong count differs from the last save or load.
 bool hasUnsavedResults(const Tutor& t);

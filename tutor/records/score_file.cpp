@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -150,7 +151,47 @@ void keepResults(Tutor& t, const std::string& fileName) {
     t.keptRight = t.scores.rightCount;
     t.keptWrong = t.scores.wrongCount;
     t.scoreFileName = fileName;
+    if (t.course.events) t.course.events->scoresKept(t);
 }
+
+namespace {
+
+// A file channel's rules on a text: characters as they are, CR LF line ends.
+class TextDestination : public common::Destination {
+public:
+    int column() const override { return column_; }
+    bool fits() const override { return false; }
+    void put(std::uint8_t ch) override {
+        text += static_cast<char>(ch);
+        ++column_;
+    }
+    void lineEnd() override {
+        text += "\r\n";
+        column_ = 1;
+    }
+    void lineBreak() override { put('\r'); }
+    std::string text;
+
+private:
+    int column_ = 1;
+};
+
+void writeScoreLines(const Tutor& t, common::Destination& file, const std::string& date, const std::string& time) {
+    common::printText(file, nameItem(t.settings.fullName), Ending::LineEnd);
+    common::printText(file, date, Ending::LineEnd);
+    common::printText(file, time, Ending::LineEnd);
+    for (size_t k = 1; k <= categoryCount; ++k) {
+        const int types = t.categories.typeCount[k];
+        common::printNumber(file, static_cast<float>(types), Ending::LineEnd);
+        for (size_t i = 1; i <= static_cast<size_t>(types); ++i) {
+            common::printNumber(file, t.scores.rightCount[k][i], Ending::LineEnd);
+            common::printNumber(file, t.scores.wrongCount[k][i], Ending::LineEnd);
+            common::printNumber(file, t.scores.percentRight[k][i], Ending::LineEnd);
+        }
+    }
+}
+
+}  // namespace
 
 void loadScores(Tutor& t) {
     auto& c = t.console;
@@ -172,6 +213,13 @@ void loadScores(Tutor& t) {
 
     // All of it was good: now it replaces the student's.
     takeScoreRecord(t, name, std::move(in));
+    showScoreSheet(t);
+}
+
+void loadKeptScores(Tutor& t) {
+    const std::string name = t.course.scoreFile;
+    t.course.scoreFile.clear();  // loaded once, also when it cannot be
+    takeScoreRecord(t, name, parseScoreFile(t.console.readFile(name, longestScoreFile)));
     showScoreSheet(t);
 }
 
@@ -254,22 +302,16 @@ void saveScores(Tutor& t) {
 }
 
 void writeScores(Tutor& t) {
-    auto& n = t.counters;
-    auto& file = t.console.channel(scoreChannel);
-    common::printText(file, nameItem(t.settings.fullName), Ending::LineEnd);
-    common::printText(file, t.scores.scoreDate, Ending::LineEnd);
-    common::printText(file, t.scores.scoreTime, Ending::LineEnd);
-    for (n.currentCategory = 1; n.currentCategory <= categoryCount; ++n.currentCategory) {
-        const auto k = static_cast<size_t>(n.currentCategory);
-        const int types = t.categories.typeCount[k];
-        common::printNumber(file, static_cast<float>(types), Ending::LineEnd);
-        for (n.currentType = 1; n.currentType <= types; ++n.currentType) {
-            const auto i = static_cast<size_t>(n.currentType);
-            common::printNumber(file, t.scores.rightCount[k][i], Ending::LineEnd);
-            common::printNumber(file, t.scores.wrongCount[k][i], Ending::LineEnd);
-            common::printNumber(file, t.scores.percentRight[k][i], Ending::LineEnd);
-        }
-    }
+    writeScoreLines(t, t.console.channel(scoreChannel), t.scores.scoreDate, t.scores.scoreTime);
+    // Where the loops over the areas and types leave the counters.
+    t.counters.currentCategory = categoryCount + 1;
+    t.counters.currentType = t.categories.typeCount[categoryCount] + 1;
+}
+
+std::string scoreFileText(const Tutor& t, const std::string& date, const std::string& time) {
+    TextDestination text;
+    writeScoreLines(t, text, date, time);
+    return std::move(text.text);
 }
 
 }  // namespace tutor

@@ -110,7 +110,7 @@ void enterName(Tutor& t) {
     do {
         c.printAt(20, 2, "In order for the work to be as personal as possible, please type");
         c.print("  in your first name and press <RETURN> ", common::Ending::None);
-        const std::string first = c.inputLine("");
+        const std::string first = c.inputLine("", t.course.firstName);
         if (!first.empty()) s.firstName = first;
         if (s.firstName.empty()) s.firstName = " NO NAME";
         s.promptName = s.firstName;
@@ -121,7 +121,7 @@ void enterName(Tutor& t) {
         c.printAt(20, 12, " Now please type in your LAST NAME ");
         c.tab(13);
         c.print(" and then press <RETURN> ", common::Ending::None);
-        s.lastName = c.inputLine("");
+        s.lastName = c.inputLine("", t.course.lastName);
         if (s.lastName.empty()) s.lastName = " Entered";
         if (s.lastName == " Entered" && s.firstName != "No Name")
             s.fullName = s.firstName;
@@ -133,7 +133,12 @@ void enterName(Tutor& t) {
         c.print(s.fullName);
         c.print(t.messages(3));
     } while (waitReturnOrOne(t) == "1");
-    offerToContinue(t);
+    // In a course that kept the student's scores the student goes on from those; elsewhere
+    // the student's latest score file of the folder is offered.
+    if (!t.course.scoreFile.empty())
+        loadKeptScores(t);
+    else
+        offerToContinue(t);
     startStudentProblems(t);
 }
 

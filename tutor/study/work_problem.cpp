@@ -28,6 +28,14 @@ long long clockSeconds(const common::ClockReading& r) {
     return daysFromCivil(r.year, r.month, r.day) * 86400 + r.hour * 3600 + r.minute * 60 + r.second;
 }
 
+// Tells the course, if any, how the problem just recorded (the session's last attempt)
+// ended; `typed` is the last answer as typed.
+void tellCourse(Tutor& t, const std::string& typed) {
+    if (!t.course.events) return;
+    const Attempt& a = t.history.session.back();
+    t.course.events->problemWorked(t, {a.category, a.type, typed, a.rightAtTry != 0, static_cast<double>(a.seconds)});
+}
+
 // A pause longer than this between two events of a problem is time away, not work.
 constexpr long long longestWorkGap = 600;
 
@@ -145,12 +153,13 @@ void workProblemOfType(Tutor& t, int category, int picked) {
     addOne(n.problemNumber);
     AttemptRecord record(t);
 
+    std::string typed;
     for (;;) {
         const std::string prompt = workPrompt(t, tryNumber);
         clearMessageArea(t);
         con.printAt(20, 3, prompt);
         con.moveCursor(20, 3);
-        const std::string typed = con.inputLine("");
+        typed = con.inputLine("");
         record.answered(typed);
         if (isRightAnswer(answer, typed)) break;
 
@@ -167,6 +176,7 @@ void workProblemOfType(Tutor& t, int category, int picked) {
         addOne(t.scores.wrongCount[c][type]);
         updatePercentages(t, category, picked);
         record.finish(category, picked, 0);
+        tellCourse(t, typed);
         clearMessageArea(t);
         con.printAt(20, 25, "The answer ," + t.settings.promptName + ", is X = " + answer);
         con.print("   Do you wish to have this problem printed out to save it for further study");
@@ -183,6 +193,7 @@ void workProblemOfType(Tutor& t, int category, int picked) {
     updatePercentages(t, category, picked);
     record.finish(category, picked, tryNumber);
     addOne(n.totalTries);
+    tellCourse(t, typed);
     con.printAt(21, 3, t.messages(2));
     waitReturnOrOne(t);
 }
