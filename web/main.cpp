@@ -2,6 +2,7 @@
 // either brings the launcher back to its start, as the page has nowhere else to go.
 
 #include "common/devices/browser_devices.hpp"
+#include "course_bridge.hpp"
 #include "edition_notices.hpp"
 #include "launcher/launcher.hpp"
 #include "tutor/records/records.hpp"
@@ -18,6 +19,7 @@ struct TutorStart {};
 int main() {
     common::openStoredFolder("/MERIDOX");
     common::BrowserDevices d;
+    web::CourseBridge course;
     // Each program gets a fresh console, as a program started anew would.
     for (;;) {
         bool startTutor = false;
@@ -34,6 +36,7 @@ int main() {
             common::Console console{d.terminal, d.printer, d.files, d.clock};
             tutor::Tutor tutor(console);
             tutor.editionNotice = web::tutorNotice();
+            course.attach(tutor, d.files);
             try {
                 tutor::startTutor(tutor);
             } catch (const common::HangUp&) {

@@ -9,14 +9,14 @@ add_test(NAME web.SameProblemsAsTheTerminalEdition
 
 # The page in headless Chromium (test_firefox: in Firefox ESR), one test file at a time so
 # that they run side by side.
-foreach(name IN ITEMS launcher tutor files storage printing keys access firefox)
+foreach(name IN ITEMS launcher tutor files storage printing keys access firefox scorm)
   add_test(NAME web.page_${name}
     COMMAND ${PYTHON3} -m unittest -v test_${name}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/tests/web)
   set_tests_properties(web.page_${name} PROPERTIES ENVIRONMENT "MERIDOX_SITE=${SITE}" TIMEOUT 180)
 endforeach()
 # The screens that wait for keys and store files around a generation, on the checked page.
-foreach(name IN ITEMS launcher tutor files storage)
+foreach(name IN ITEMS launcher tutor files storage scorm)
   add_test(NAME web.checked_page_${name}
     COMMAND ${PYTHON3} -m unittest -v test_${name}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/tests/web)
