@@ -20,7 +20,7 @@ from page_driver import Browser, Page, Server, site_folder
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.dirname(os.path.dirname(HERE))
-RUNTIME = os.path.join(HERE, "npm", "node_modules", "scorm-again", "dist", "scorm12.js")
+RUNTIME = os.path.join(HERE, "node_modules", "scorm-again", "dist", "scorm12.js")  # scripts/install-deps.sh npm
 PACKAGER = os.path.join(TOP, "web", "scorm_package.py")
 CP = "{http://www.imsproject.org/xsd/imscp_rootv1p1p2}"
 ADLCP = "{http://www.adlnet.org/xsd/adlcp_rootv1p2}"
@@ -86,7 +86,7 @@ class Course:
 class InACourse(unittest.TestCase):
     def setUp(self):
         if not os.path.isfile(RUNTIME):
-            raise AssertionError("the SCORM runtime is not installed: run scripts/npm-packages.sh")
+            raise AssertionError("the SCORM runtime is not installed: run scripts/install-deps.sh npm")
         self.folder = tempfile.mkdtemp(prefix="meridox-course-")
         self.zip = os.path.join(self.folder, "meridox-scorm.zip")
         subprocess.run([sys.executable, PACKAGER, site_folder(), self.zip], check=True, stdout=subprocess.DEVNULL)
