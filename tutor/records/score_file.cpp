@@ -118,7 +118,7 @@ SaveChoice askBeforeReplacing(Tutor& t, const std::string& name, ScoreRecord& ol
         canAdd = false;
     }
     if (!canAdd) {
-        first = " The file " + name + " is here, and it is not a score file.";
+        first = " The file " + name + " is here, and it is not a score file the tutor can read.";
         second = " A save would replace it.";
     } else {
         const bool other = !sameStudent(old.fullName, t.settings.fullName);

@@ -154,7 +154,7 @@ TEST_F(StudentRecord, ASaveAsksBeforeReplacingResultsItDidNotLoad) {
         {"ANN", {" The file ANN.ZOR holds the results of ann  lee: 4 problems, saved 12-20-2026.",
                  " They were not loaded in this session.",
                  " 1  ADD these results to them   2  REPLACE them   ENTER  back to the name"}},
-        {"ODD", {" The file ODD.ZOR is here, and it is not a score file.", " A save would replace it.",
+        {"ODD", {" The file ODD.ZOR is here, and it is not a score file the tutor can read.", " A save would replace it.",
                  " 2  REPLACE it   ENTER  back to the name"}},
     };
     work(1);
