@@ -6,6 +6,7 @@
 #include "common/errors.hpp"
 #include "common/values.hpp"
 #include "launcher/teacher/csv_cells.hpp"
+#include "tutor/shell/class_settings.hpp"
 
 namespace launcher::teacher {
 
@@ -13,7 +14,8 @@ namespace {
 
 using tutor::categoryCount;
 
-constexpr size_t nameWidth = 25;
+constexpr size_t nameWidth = 21;
+constexpr size_t fileWidth = 12;
 constexpr int barWidth = 40;  // blocks for 100 percent
 constexpr char barBlock = '\xB2';
 constexpr size_t pageLines = 66;
@@ -52,7 +54,7 @@ std::string reasonOf(const std::exception& e) {
 StudentResult resultOf(std::string fileName, tutor::ScoreRecord record) {
     StudentResult s;
     s.fileName = std::move(fileName);
-    float weakest = 101;
+    float weakest = 101, best = -1;
     for (int k = 1; k <= categoryCount; ++k) {
         double right = 0, wrong = 0;
         for (int type = 1; type <= record.typeCount[static_cast<size_t>(k)]; ++type) {
@@ -65,7 +67,10 @@ StudentResult resultOf(std::string fileName, tutor::ScoreRecord record) {
             weakest = percentOf(right, wrong);
             s.weakestArea = k;
         }
+        if (right + wrong > 0) best = std::max(best, percentOf(right, wrong));
     }
+    // No area is weakest when all stand alike (100% in every area among them).
+    if (best == weakest) s.weakestArea = 0;
     s.percent = percentOf(s.right, s.worked - s.right);
     s.record = std::move(record);
     return s;
@@ -92,6 +97,14 @@ const std::string& areaShortName(int area) {
 ClassReport readClassReport(common::FileSystem& files) {
     ClassReport report;
     report.folder = files.currentDirectory();
+    tutor::ClassSettings settings;
+    try {
+        settings = tutor::readClassSettings(files).settings;
+    } catch (const std::exception&) {
+        // The tutor starts with its own settings then, and so does the report.
+    }
+    report.classNumber = settings.classNumber;
+    report.offered = settings.offered;
     std::vector<common::DirectoryEntry> entries;
     for (const auto& entry : files.listDirectory())
         if (isScoreFileName(entry.name)) entries.push_back(entry);
@@ -128,30 +141,36 @@ void sortReport(ClassReport& report, ReportOrder order) {
     if (order == ReportOrder::ByName) {
         std::stable_sort(report.students.begin(), report.students.end(), byName);
     } else {
+        const bool best = order == ReportOrder::ByPercent;
         std::stable_sort(report.students.begin(), report.students.end(),
                          [&](const StudentResult& a, const StudentResult& b) {
-                             if (a.percent != b.percent) return a.percent > b.percent;
+                             if (a.percent != b.percent) return best ? a.percent > b.percent : a.percent < b.percent;
                              return byName(a, b);
                          });
     }
 }
 
 std::string reportHeading() {
-    return " " + padRight("NAME", nameWidth) + " " + padRight("SAVED ON", 19) + padLeft("WORKED", 9) +
-           padLeft("RIGHT", 7) + "  WEAKEST AREA";
+    return " " + padRight("NAME", nameWidth) + " " + padRight("FILE", fileWidth) + " " + padRight("SAVED ON", 16) +
+           padLeft("WORKED", 7) + padLeft("RIGHT", 6) + "  WEAKEST";
 }
+
+std::string reportRule() { return " " + std::string(76, '-'); }
 
 std::vector<std::string> reportLines(const ClassReport& report) {
     std::vector<std::string> lines;
-    lines.push_back(" STUDENTS: " + std::to_string(report.students.size()) + " score files read, " +
+    lines.push_back(" CLASS " + std::to_string(report.classNumber) + "   STUDENTS: " +
+                    std::to_string(report.students.size()) + " score files read, " +
                     std::to_string(report.skipped.size()) + " skipped");
     lines.push_back(reportHeading());
-    lines.push_back(" " + std::string(76, '-'));
+    lines.push_back(reportRule());
     if (report.students.empty()) lines.push_back(" No score file in this folder could be read.");
     for (const StudentResult& s : report.students) {
-        lines.push_back(" " + padRight(s.record.fullName, nameWidth) + " " + s.record.scoreDate + " " +
-                        s.record.scoreTime + padLeft(whole(s.worked), 9) + padLeft(whole(s.percent) + "%", 7) +
-                        "  " + (s.weakestArea ? areaShortName(s.weakestArea) : std::string("-")));
+        // The file tells apart two students of one name; the time is shown to the minute.
+        lines.push_back(" " + padRight(s.record.fullName, nameWidth) + " " + padRight(s.fileName, fileWidth) + " " +
+                        s.record.scoreDate + " " + s.record.scoreTime.substr(0, 5) + padLeft(whole(s.worked), 7) +
+                        padLeft(whole(s.percent) + "%", 6) + "  " +
+                        (s.weakestArea ? areaShortName(s.weakestArea) : std::string("-")));
     }
     lines.emplace_back();
     lines.push_back(" CLASS PERCENT RIGHT BY AREA");
@@ -160,7 +179,7 @@ std::vector<std::string> reportLines(const ClassReport& report) {
         const AreaTotal& a = report.areas[static_cast<size_t>(k)];
         std::string line = " " + padRight(areaShortName(k), 11);
         if (a.right + a.wrong <= 0) {
-            line += "no problems worked";
+            line += report.offered[static_cast<size_t>(k)] ? "no problems worked" : "not offered in this class";
         } else {
             const int blocks = static_cast<int>(common::floorOf(common::Wide(a.percent) * barWidth / 100 + 0.5L));
             line += std::string(static_cast<size_t>(blocks), barBlock) + std::string(static_cast<size_t>(barWidth - blocks), ' ');
@@ -185,20 +204,24 @@ std::vector<std::string> reportLines(const ClassReport& report) {
 
 std::vector<std::vector<std::string>> reportPages(const ClassReport& report, const std::string& date) {
     const std::vector<std::string> body = reportLines(report);
-    const size_t room = pageLines - 3;
-    const size_t pageCount = std::max<size_t>(1, (body.size() + room - 1) / room);
+    // The students' rows are body lines 3 up to the empty line after them; a page that goes
+    // on with them starts with the column heading again.
+    const size_t rowsEnd = 3 + std::max<size_t>(1, report.students.size());
     std::vector<std::vector<std::string>> pages;
-    for (size_t p = 0; p < pageCount; ++p) {
-        std::string title = " MERIDOX CLASS REPORT   " + date + "   page " + std::to_string(p + 1) + " of " +
-                            std::to_string(pageCount);
-        std::vector<std::string> page{title, " " + report.folder.substr(0, 77), ""};
-        for (size_t i = p * room; i < std::min(body.size(), (p + 1) * room); ++i) {
-            std::string line = body[i];
-            line.erase(line.find_last_not_of(' ') + 1);
-            page.push_back(line);
+    size_t i = 0;
+    while (i < body.size() || pages.empty()) {
+        std::vector<std::string> page{"", " " + report.folder.substr(0, 77), ""};
+        if (i > 3 && i < rowsEnd) {
+            page.push_back(reportHeading());
+            page.push_back(reportRule());
         }
+        for (; i < body.size() && page.size() < pageLines; ++i) page.push_back(body[i]);
+        for (std::string& line : page) line.erase(line.find_last_not_of(' ') + 1);
         pages.push_back(std::move(page));
     }
+    for (size_t p = 0; p < pages.size(); ++p)
+        pages[p][0] = " MERIDOX CLASS REPORT   CLASS " + std::to_string(report.classNumber) + "   " + date + "   page " +
+                      std::to_string(p + 1) + " of " + std::to_string(pages.size());
     return pages;
 }
 

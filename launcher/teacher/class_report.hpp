@@ -18,7 +18,7 @@ struct StudentResult {
     double worked = 0;   // problems right and wrong, all types
     double right = 0;
     float percent = 0;   // of all problems worked
-    int weakestArea = 0; // 1 to 10, 0 when nothing was worked
+    int weakestArea = 0; // 1 to 10; 0 when nothing was worked, or every area worked has the same percent
 };
 
 struct SkippedFile {
@@ -31,10 +31,14 @@ struct AreaTotal {
     float percent = 0;
 };
 
-enum class ReportOrder { ByName, ByPercent };
+// By name, by percent right best first, or by percent right lowest first.
+enum class ReportOrder { ByName, ByPercent, ByPercentLowFirst };
 
 struct ClassReport {
     std::string folder;
+    // From the class settings file (its defaults when there is none or it cannot be read).
+    long classNumber = 0;
+    std::array<bool, tutor::categoryCount + 1> offered{};  // [1..10]
     std::vector<StudentResult> students;
     std::vector<SkippedFile> skipped;
     std::array<AreaTotal, tutor::categoryCount + 1> areas{};  // [1..10]
@@ -59,8 +63,9 @@ const std::string& areaShortName(int area);
 // the students' rows, the areas' bars of character 178 with their figures, and the
 // skipped files with their reasons.
 std::vector<std::string> reportLines(const ClassReport& report);
-// The column heading over the students' rows.
+// The column heading over the students' rows, and the rule under it.
 std::string reportHeading();
+std::string reportRule();
 
 // The report as pages of at most 66 lines for the printer, each with the title, the
 // folder and the page number, the column heading repeated.

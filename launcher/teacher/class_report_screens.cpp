@@ -19,16 +19,50 @@ std::string fitted(std::string text, size_t width) {
     return text + std::string(width - text.size(), ' ');
 }
 
+const char* orderName(ReportOrder order) {
+    switch (order) {
+    case ReportOrder::ByName: return "name";
+    case ReportOrder::ByPercent: return "percent right, best first";
+    default: return "percent right, lowest first";
+    }
+}
+
+// S goes from names to the best first, to the lowest first, and back to names.
+ReportOrder nextOrder(ReportOrder order) {
+    switch (order) {
+    case ReportOrder::ByName: return ReportOrder::ByPercent;
+    case ReportOrder::ByPercent: return ReportOrder::ByPercentLowFirst;
+    default: return ReportOrder::ByName;
+    }
+}
+
 std::string reportBanner(const ClassReport& report, ReportOrder order) {
-    return fitted(" CLASS REPORT  -  " + std::to_string(report.students.size()) + " students  -  sorted by " +
-                      (order == ReportOrder::ByName ? "name" : "percent right"),
+    return fitted(" CLASS REPORT  -  CLASS " + std::to_string(report.classNumber) + "  -  " +
+                      std::to_string(report.students.size()) + " students  -  by " + orderName(order),
                   80);
 }
 
 std::string reportHelp(ReportOrder order) {
-    return fitted(std::string("  HOME END   ") + '\x18' + " " + '\x19' + "   PG UP PG DN     S sort by " +
-                      (order == ReportOrder::ByName ? "percent right" : "name") + "     ESC to end",
+    const ReportOrder next = nextOrder(order);
+    return fitted(std::string("  HOME END   ") + '\x18' + " " + '\x19' + "   PG UP PG DN     S by " +
+                      (next == ReportOrder::ByName ? "name" : next == ReportOrder::ByPercent ? "best first" : "lowest first") +
+                      "     ESC to end",
                   80);
+}
+
+// The column heading stays in the frame's top line while the rows scroll under it.
+void drawHeading(common::Console& c) {
+    c.reverse();
+    std::string heading = reportHeading();
+    c.printAt(2, 2, fitted(heading, 78), common::Ending::None);
+    c.normal();
+}
+
+// The report's lines without the heading and its rule, which the frame holds.
+std::vector<std::string> scrolledLines(const ClassReport& report) {
+    std::vector<std::string> lines = reportLines(report);
+    lines.erase(lines.begin() + 1, lines.begin() + 3);
+    return lines;
 }
 
 // The typed name; empty when the teacher pressed RETURN alone.
@@ -53,13 +87,14 @@ std::string csvFileName(const std::string& typed) {
 void showClassReport(common::Console& c) {
     ClassReport report = readClassReport(c.files());
     ReportOrder order = ReportOrder::ByName;
-    std::vector<std::string> lines = reportLines(report);
+    std::vector<std::string> lines = scrolledLines(report);
     drawPagerFrame(c, reportBanner(report, order), reportHelp(order));
+    drawHeading(c);
     pageLines(c, lines, [&](int code) {
         if (code != keySortUpper && code != keySortLower) return PagerAction::None;
-        order = order == ReportOrder::ByName ? ReportOrder::ByPercent : ReportOrder::ByName;
+        order = nextOrder(order);
         sortReport(report, order);
-        lines = reportLines(report);
+        lines = scrolledLines(report);
         c.reverse();
         c.printAt(1, 1, reportBanner(report, order), common::Ending::None);
         c.printAt(22, 1, reportHelp(order), common::Ending::None);

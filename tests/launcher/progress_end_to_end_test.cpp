@@ -108,7 +108,7 @@ TEST_F(LauncherEndToEnd, ProgressAsTextOnStandardOutput) {
     // The class report's own output is as it was.
     const auto report = termtest::run(
         {"sh", "-c", "cd \"$1\" && exec \"$2\" --class-report", "sh", work_.string(), launcher_.string()});
-    EXPECT_EQ(report.output.find(" STUDENTS: 5 score files read, 2 skipped\n"), 0u) << report.output;
+    EXPECT_EQ(report.output.find(" CLASS 0   STUDENTS: 5 score files read, 2 skipped\n"), 0u) << report.output;
 }
 
 TEST_F(LauncherEndToEnd, ClassProgressOnTheTerminal) {

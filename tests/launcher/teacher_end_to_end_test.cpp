@@ -67,7 +67,7 @@ TEST_F(LauncherEndToEnd, CommandLineCsvReadsBackWithACsvReader) {
         {"sh", "-c", "cd \"$1\" && exec \"$2\" --class-report", "sh", work_.string(), launcher_.string()});
     EXPECT_EQ(run.status, 0);
     const std::string& report = run.output;
-    EXPECT_NE(report.find(" Ng, Bob                   03-15-1991 14:00:01       10    90%  GEOMETRY\n"),
+    EXPECT_NE(report.find(" Ng, Bob               BOB.ZOR      03-15-1991 14:00     10   90%  -\n"),
               std::string::npos)
         << report;
     // The bars in UTF-8.
@@ -113,10 +113,10 @@ TEST_F(LauncherEndToEnd, TeacherEntryShowsTheClassReportAndEscGoesBack) {
     ASSERT_TRUE(pane.waitForText("TEACHER MENU")) << pane.screen();
     EXPECT_NE(pane.screen().find("CLASS FOLDER: " + work_.string()), std::string::npos) << pane.screen();
     pane.keys({"Enter"});
-    ASSERT_TRUE(pane.waitForText("CLASS REPORT  -  3 students  -  sorted by name")) << pane.screen();
+    ASSERT_TRUE(pane.waitForText("CLASS REPORT  -  CLASS 0  -  3 students  -  by name")) << pane.screen();
     EXPECT_NE(pane.screen().find("Mary Jones"), std::string::npos) << pane.screen();
     pane.keys({"S"});
-    ASSERT_TRUE(pane.waitForText("sorted by percent right")) << pane.screen();
+    ASSERT_TRUE(pane.waitForText("by percent right, best first")) << pane.screen();
     const std::string sorted = pane.screen();
     EXPECT_LT(sorted.find("Ng, Bob"), sorted.find("Mary Jones")) << sorted;
     pane.keys({"PageDown"});

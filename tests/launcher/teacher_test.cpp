@@ -44,7 +44,7 @@ TEST(ClassReport, GoodFilesReadBadOnesSkippedWithTheirReason) {
     EXPECT_EQ(r.students[0].worked, 8);
     EXPECT_EQ(r.students[0].percent, 50);
     EXPECT_EQ(r.students[0].weakestArea, 2);
-    EXPECT_EQ(r.students[1].weakestArea, 3);
+    EXPECT_EQ(r.students[1].weakestArea, 0);  // one area worked: none is weaker than another
     EXPECT_EQ(r.students[2].weakestArea, 0);
     ASSERT_EQ(r.skipped.size(), 3u);
     EXPECT_EQ(r.skipped[0].fileName, "OLD.ZOR");
@@ -73,30 +73,64 @@ TEST(ClassReport, ScreenRowsBarsAndSortByPercent) {
     d.h.keys.extended(common::keys::scanPageDown);  // Page Down: the rest of the areas and the skipped files
     d.h.keys.key("S");      // sorted by percent, shown from the top again
     d.run(showClassReport);
-    EXPECT_EQ(d.h.row(1), " CLASS REPORT  -  3 students  -  sorted by percent right");
-    EXPECT_EQ(d.h.at(22, 1, 80).find("S sort by name"), 35u);
-    // Rows 3 to 20 hold the report between the frame characters at columns 1 and 80.
+    EXPECT_EQ(d.h.row(1), " CLASS REPORT  -  CLASS 0  -  3 students  -  by percent right, best first");
+    EXPECT_EQ(d.h.at(22, 1, 80).find("S by lowest first"), 35u);
+    // The column heading stands in the frame's top line; rows 3 to 20 hold the report
+    // between the frame characters at columns 1 and 80.
     auto window = [&](int row) { return d.h.at(row, 2, 78); };
     auto padded = [](std::string text) { return text + std::string(78 - text.size(), ' '); };
-    EXPECT_EQ(window(3), padded(" STUDENTS: 3 score files read, 2 skipped"));
-    EXPECT_EQ(window(4), padded(" NAME                      SAVED ON              WORKED  RIGHT  WEAKEST AREA"));
-    EXPECT_EQ(window(6), padded(" Ng, Bob                   03-15-1991 14:00:01       10    90%  GEOMETRY"));
-    EXPECT_EQ(window(7), padded(" Mary Jones                03-14-1991 09:26:53        8    50%  AGE"));
-    EXPECT_EQ(window(8), padded(" Zo\x89 \"Z\" O'Hara            03-14-1991 09:26:53        0     0%  -"));
+    EXPECT_EQ(window(2), padded(" NAME                  FILE         SAVED ON         WORKED RIGHT  WEAKEST"));
+    EXPECT_TRUE(d.h.isReverse(2, 2));
+    EXPECT_EQ(window(3), padded(" CLASS 0   STUDENTS: 3 score files read, 2 skipped"));
+    EXPECT_EQ(window(4), padded(" Ng, Bob               BOB.ZOR      03-15-1991 14:00     10   90%  -"));
+    EXPECT_EQ(window(5), padded(" Mary Jones            MARY.ZOR     03-14-1991 09:26      8   50%  AGE"));
+    EXPECT_EQ(window(6), padded(" Zo\x89 \"Z\" O'Hara        ZOE.zor      03-14-1991 09:26      0    0%  -"));
     // The bars: 40 blocks stand for 100 percent.
-    EXPECT_EQ(window(12), padded(" NUMBER     " + std::string(30, '\xB2') + std::string(10, ' ') + "  75%        4 worked"));
-    EXPECT_EQ(window(13), padded(" AGE        " + std::string(10, '\xB2') + std::string(30, ' ') + "  25%        4 worked"));
-    EXPECT_EQ(window(14), padded(" GEOMETRY   " + std::string(36, '\xB2') + std::string(4, ' ') + "  90%       10 worked"));
-    EXPECT_EQ(window(15), padded(" MOTION     no problems worked"));
+    EXPECT_EQ(window(10), padded(" NUMBER     " + std::string(30, '\xB2') + std::string(10, ' ') + "  75%        4 worked"));
+    EXPECT_EQ(window(11), padded(" AGE        " + std::string(10, '\xB2') + std::string(30, ' ') + "  25%        4 worked"));
+    EXPECT_EQ(window(12), padded(" GEOMETRY   " + std::string(36, '\xB2') + std::string(4, ' ') + "  90%       10 worked"));
+    EXPECT_EQ(window(13), padded(" MOTION     no problems worked"));
+}
+
+TEST(ClassReport, TheClassNumberAreasNotOfferedBothOrdersAndNoWeakestOnATie) {
+    Desk d;
+    d.h.disk.files["CLASS.CFG"] = "class-number = 12\nareas = NUMBER AGE GEOMETRY LEVER\n";
+    // Anna: 100% in two areas; Carl: 50% in two areas: a tie of everything, no weakest.
+    class_folder::Scores anna{"Anna Kowalska"}, carl{"Carl Berg"};
+    anna.right[1][1] = anna.right[2][1] = 4;
+    carl.right[1][1] = carl.wrong[1][1] = carl.right[3][1] = carl.wrong[3][1] = 2;
+    d.h.disk.files["ANNA.ZOR"] = class_folder::scoreFile(anna);
+    d.h.disk.files["CARL.ZOR"] = class_folder::scoreFile(carl);
+    const ClassReport r = readClassReport(d.h.disk);
+    EXPECT_EQ(r.classNumber, 12);
+    for (const StudentResult& s : r.students)
+        if (s.record.fullName == "Anna Kowalska" || s.record.fullName == "Carl Berg") {
+            EXPECT_EQ(s.weakestArea, 0) << s.record.fullName;
+        }
+    d.h.keys.key("s");
+    d.h.keys.key("S");  // lowest first
+    d.run(showClassReport);
+    EXPECT_EQ(d.h.row(1), " CLASS REPORT  -  CLASS 12  -  5 students  -  by percent right, lowest first");
+    EXPECT_EQ(d.h.at(22, 1, 80).find("S by name"), 35u);
+    EXPECT_EQ(d.h.at(4, 2, 14), " Zo\x89 \"Z\" O'Har");   // 0%
+    EXPECT_EQ(d.h.at(5, 2, 10), " Carl Berg");            // 50%, then by name
+    EXPECT_EQ(d.h.at(6, 2, 11), " Mary Jones");
+    EXPECT_EQ(d.h.at(8, 2, 14), " Anna Kowalska");        // 100%
+    EXPECT_EQ(d.h.at(8, 63, 7), "100%  -");
+    const std::vector<std::string> lines = reportLines(r);
+    const auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+    EXPECT_TRUE(has(" MOTION     not offered in this class"));
+    EXPECT_TRUE(has(" LEVER      no problems worked"));
 }
 
 TEST(ClassReport, SortedByNameFirstAndThePagingOfTheReader) {
     Desk d;
     d.h.keys.extended(common::keys::scanPageDown);  // Page Down
     d.run(showClassReport);
-    // 3 + 3 students + blank + 2 + 10 areas + blank + 2 + 2 skipped = 24 lines: Page Down
-    // shows the last 18, lines 7 to 24.
-    EXPECT_EQ(d.h.row(1), " CLASS REPORT  -  3 students  -  sorted by name");
+    // 1 + 3 students + blank + 2 + 10 areas + blank + 2 + 2 skipped = 22 lines (the heading
+    // and its rule stand in the frame): Page Down shows the last 18, lines 5 to 22.
+    EXPECT_EQ(d.h.row(1), " CLASS REPORT  -  CLASS 0  -  3 students  -  by name");
+    EXPECT_EQ(d.h.at(2, 2, 5), " NAME");
     EXPECT_EQ(d.h.at(3, 2, 78), std::string(78, ' '));
     EXPECT_EQ(d.h.at(4, 2, 28), " CLASS PERCENT RIGHT BY AREA");
     EXPECT_EQ(d.h.at(15, 2, 30), " LEVER      no problems worked");
@@ -107,7 +141,7 @@ TEST(ClassReport, SortedByNameFirstAndThePagingOfTheReader) {
 
 TEST(ClassReport, PrintedAsOneJobOf66LinePages) {
     Desk d;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 70; ++i) {
         class_folder::Scores s = class_folder::mary();
         s.name = "Student " + std::to_string(100 + i);
         d.h.disk.files["S" + std::to_string(i) + ".ZOR"] = class_folder::scoreFile(s);
@@ -126,12 +160,14 @@ TEST(ClassReport, PrintedAsOneJobOf66LinePages) {
         size_t lines = 0;
         for (size_t at = 0; (at = page.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
         EXPECT_LE(lines, 66u);
-        EXPECT_EQ(page.find(" MERIDOX CLASS REPORT   03-14-1991   page " + std::to_string(pages + 1) + " of 2\r\n"), 0u);
+        EXPECT_EQ(page.find(" MERIDOX CLASS REPORT   CLASS 0   03-14-1991   page " + std::to_string(pages + 1) + " of 2\r\n"), 0u);
+        // The column heading on every page that holds students' rows.
+        EXPECT_NE(page.find("\r\n NAME                  FILE         SAVED ON"), std::string::npos) << pages;
         ++pages;
     }
     EXPECT_EQ(pages, 2u);
-    EXPECT_NE(job.find("Student 139"), std::string::npos);
-    EXPECT_EQ(d.h.row(20), "  The class report of 43 students is sent to the printer.");
+    EXPECT_NE(job.find("Student 169"), std::string::npos);
+    EXPECT_EQ(d.h.row(20), "  The class report of 73 students is sent to the printer.");
     // "1" at the check prints nothing.
     Desk none;
     none.h.keys.key("1");
@@ -211,7 +247,7 @@ TEST(CommandLine, ReportCsvHelpAndErrors) {
     };
     const std::vector<Case> cases = {
         {{"--help"}, 0, "--class-report", ""},
-        {{"--class-report"}, 0, "\n Mary Jones                03-14-1991", ""},
+        {{"--class-report"}, 0, "\n Mary Jones            MARY.ZOR     03-14-1991 09:26", ""},
         {{"--class-report"}, 0, " SHORT.ZOR: the file ends at line", ""},
         {{"--frobnicate"}, 2, "", "option not understood: --frobnicate"},
         {{"--csv"}, 2, "", "--csv needs a value"},
@@ -261,7 +297,7 @@ TEST(CommandLine, ReportCsvHelpAndErrors) {
     // --print hands the report over as one job.
     EXPECT_EQ(runCommandLine({"--class-report", "--print"}, {d.h.disk, d.h.paper, d.h.clock}, out, err), 0);
     ASSERT_EQ(d.h.paper.jobs.size(), 1u);
-    EXPECT_EQ(d.h.paper.jobs[0].find(" MERIDOX CLASS REPORT   03-14-1991   page 1 of 1\r\n"), 0u);
+    EXPECT_EQ(d.h.paper.jobs[0].find(" MERIDOX CLASS REPORT   CLASS 0   03-14-1991   page 1 of 1\r\n"), 0u);
 }
 
 TEST(CommandLine, WorksheetsAndTheSettingsCheck) {
@@ -329,7 +365,7 @@ TEST(CommandLine, WorksheetsAndTheSettingsCheck) {
     std::string joseSheet;
     for (const auto& line : jose.parts.sheet[0]) joseSheet += common::cp437::toUtf8(line, common::cp437::Controls::Text) + "\r\n";
     EXPECT_NE(u.h.disk.files["JOSE.TXT"].find(" For Jos\xC3\xA9 N\xC3\xBA\xC3\xB1""ez\r\n"), std::string::npos);
-    EXPECT_EQ(u.h.disk.files["JOSE.TXT"].substr(0, joseSheet.size()), joseSheet);
+    EXPECT_NE(u.h.disk.files["JOSE.TXT"].find(joseSheet), std::string::npos);
 
     // The settings check names the lines the tutor cannot use.
     Desk c;
@@ -506,7 +542,7 @@ TEST(TeacherMenu, TheEntryAndItsItems) {
     d.h.keys.enter();  // CLASS REPORT - SCREEN
     launcher::Launcher l(d.h.console, [] {});
     EXPECT_THROW(launcher::menuPass(l), common::KeysExhausted);
-    EXPECT_EQ(d.h.row(1), " CLASS REPORT  -  3 students  -  sorted by name");
+    EXPECT_EQ(d.h.row(1), " CLASS REPORT  -  CLASS 0  -  3 students  -  by name");
 
     Desk m;
     m.h.keys.extended(common::keys::scanUp);  // up: CLASS PROGRESS, the last

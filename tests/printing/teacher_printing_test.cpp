@@ -36,6 +36,7 @@ TEST(TeacherPrinting, ClassReportIsOneJobAndWorksheetVersionsAJobEach) {
     CupsScheduler cups;
     ASSERT_EQ(cups.failure(), "");
     PrintingDesk d;
+    d.disk.files["CLASS.CFG"] = "class-number = 31\n";
     for (int i = 0; i < 80; ++i) {
         class_folder::Scores s = class_folder::mary();
         s.name = "Student " + std::to_string(100 + i);
@@ -50,6 +51,16 @@ TEST(TeacherPrinting, ClassReportIsOneJobAndWorksheetVersionsAJobEach) {
     // 80 students, the areas and the headings: two pages of 66 lines.
     EXPECT_EQ(CupsScheduler::pageCount(report[0]), 2);
     EXPECT_NE(cups.jobBytes(1).find("page 2 of 2"), std::string::npos);
+    // Both sheets name the class and carry the column heading over the students' rows (in
+    // the job as the scheduler took it: the PDF's text has no letters to read back).
+    const std::string job = cups.jobBytes(1);
+    const size_t feed = job.find('\f');
+    ASSERT_NE(feed, std::string::npos);
+    for (const std::string& page : {job.substr(0, feed), job.substr(feed + 1)}) {
+        EXPECT_EQ(page.find(" MERIDOX CLASS REPORT   CLASS 31   "), 0u) << page.substr(0, 200);
+        EXPECT_NE(page.find("\r\n NAME                  FILE         SAVED ON"), std::string::npos) << page.substr(0, 400);
+    }
+    EXPECT_NE(job.substr(feed).find("Student 179"), std::string::npos);
 
     launcher::teacher::WorksheetOrder order;
     order.selection.count[1][2] = 4;
