@@ -19,6 +19,52 @@ class StudentVisit(PageTest, unittest.TestCase):
         p.wait_for_text("FILE MENU")
         p.keys(*([Keys.ARROW_DOWN] * downs), Keys.ENTER)
 
+    def answer_number_problem(self):
+        """The answer of the NUMBER problem of type 1 on the screen."""
+        p = self.page
+        p.wait_for_text("You have three more tries.")
+        found = re.search(r"The sum of two numbers is\s+(-?\d+) and the larger exceeds the\s+smaller by\s+(-?\d+)",
+                          " ".join(p.rows()))
+        self.assertIsNotNone(found, p.screen())
+        return (int(found.group(1)) - int(found.group(2))) // 2
+
+    def test_practice_to_mastery_then_my_progress(self):
+        p = self.page
+        self.start_tutor()
+        # WORK, then its last item, after the ten areas.
+        p.keys(Keys.ARROW_UP, Keys.ENTER)
+        p.wait_for_text("Practice what I need")
+        p.keys(Keys.ARROW_UP, Keys.ENTER)
+        p.wait_for_text("Ann, you need most type 1 of the NUMBER PROBLEMS.")
+        p.keys(Keys.ENTER)
+        # Three first-try rights: 0.6, 0.890, then 0.977, mastered.
+        for shown in ("60", "89"):
+            p.type_line(str(self.answer_number_problem()))
+            p.wait_for_text("Good, Ann, that's CORRECT!")
+            p.keys(Keys.ENTER)
+            p.wait_for_text("Another problem of this type comes next.")
+            self.assertEqual(p.row(20), "  Your mastery of type 1 of the NUMBER PROBLEMS is now %s %%." % shown)
+            p.keys(Keys.ENTER)
+        p.type_line(str(self.answer_number_problem()))
+        p.wait_for_text("Good, Ann, that's CORRECT!")
+        p.keys(Keys.ENTER)
+        p.wait_for_text("You have MASTERED type 1 of the NUMBER PROBLEMS.")
+        p.keys(Keys.ESCAPE)
+        p.wait_for_text("Correct =  3  Incorrect =  0")
+
+        # FILE, MY PROGRESS: the bar in the page's own block glyphs.
+        self.choose_file_item(5)
+        p.wait_for_text("PAGE 1 OF 2")
+        self.assertEqual(p.row(1), " MY PROGRESS  -  Ann Lee" + " " * 44 + "PAGE 1 OF 2")
+        self.assertTrue(p.row(4).startswith(" NUMBER        1       3    100 %  " + "\u2593" * 19 + "\u2591" +
+                                            "  97 % MASTERED  0:00:"), p.row(4))
+        self.assertEqual(p.row(5), "               2       0        -  not started")
+        p.keys(Keys.ENTER)
+        p.wait_for_text("PAGE 2 OF 2")
+        self.assertIn("(this)          1         3     100 %", p.row(22))
+        p.keys(Keys.ESCAPE)
+        p.wait_for_text("From the MENU, Ann Lee, your last choice")
+
     def test_work_a_problem_save_reload_and_load(self):
         p = self.page
         self.start_tutor()
