@@ -166,6 +166,12 @@ TEST(ProblemChecks, FaultsAsTheStudentSawThem) {
          " 573.595", 0, {"cents: interest", "cents: part invested"}},
         {8, 3, " The number of workers at the plant went from  12.5 in 1960 to  10 | in 1980. What was the percent of decrease for this change? | Do not type in the % - round the answer to the nearest tenth",
          " 20", -1, {"not whole: workers before"}},
+        // An irrational root, which only a rounding nobody asked for gives as a key.
+        {3, 5, " The square of the hypotenuse of a triangle is  2. Find the larger | of the two sides if the sum of the other two sides is  1.9.",
+         " 1.26225", -1, {"key rounded, not asked"}},  // (1.9 + the root of .39) / 2 = 1.2622499...
+        // A rounding the audit cannot judge is never taken as sound.
+        {10, 1, " If a  2.5 lb. weight is  5 feet from the fulcrum, how far from the | fulcrum would a  2 lb. weight be to balance. Round to the nearest dozen.",
+         " 6", 0, {"rounding not known"}},
     };
     for (const Seen& c : cases) {
         const audit::Problem p = shown(c.category, c.type, c.statement, c.answer);
