@@ -38,27 +38,15 @@ const DATABASE = FOLDER, DATABASE_VERSION = 21, RECORDS = "FILE_DATA";
 const FILE_MODE = 0o100644;
 
 const storage = {
-  db: null,           // the open database; null when the browser refuses storage
+  db: null,           // the open database, if any
   refused: false,
   onRefused: null,    // told once when storage turns out to be refused
 
-  // Opens the database; false (and the page told) when the browser refuses it.
+  // Opens the database and loads the folder; false (and the page told) when the browser
+  // refuses storage.
   async open() {
     try {
-      this.db = await new Promise((resolve, reject) => {
-        const request = indexedDB.open(DATABASE, DATABASE_VERSION);
-        request.onupgradeneeded = () => {
-          const db = request.result;
-          const records = db.objectStoreNames.contains(RECORDS)
-            ? request.transaction.objectStore(RECORDS) : db.createObjectStore(RECORDS);
-          if (!records.indexNames.contains("timestamp")) records.createIndex("timestamp", "timestamp", { unique: false });
-        };
-        request.onsuccess = () => resolve(request.result);
-        request.onerror = () => reject(request.error);
-        // Another tab of an older page holding the database open never blocks this one for good.
-        setTimeout(() => reject(new Error("the browser's storage did not open")), 10000);
-      });
-      this.db.onversionchange = () => this.db.close();
+      await this.connect();
       await this.refresh();
       return true;
     } catch (error) {
@@ -66,6 +54,32 @@ const storage = {
       this.refuse();
       return false;
     }
+  },
+
+  connect() {
+    return new Promise((resolve, reject) => {
+      const request = indexedDB.open(DATABASE, DATABASE_VERSION);
+      request.onupgradeneeded = () => {
+        const db = request.result;
+        const records = db.objectStoreNames.contains(RECORDS)
+          ? request.transaction.objectStore(RECORDS) : db.createObjectStore(RECORDS);
+        if (!records.indexNames.contains("timestamp")) records.createIndex("timestamp", "timestamp", { unique: false });
+      };
+      request.onsuccess = () => {
+        const db = request.result;
+        // Another page that upgrades or deletes the database closes this connection; the
+        // next use opens it again.
+        db.onversionchange = () => {
+          db.close();
+          if (this.db === db) this.db = null;
+        };
+        this.db = db;
+        resolve(db);
+      };
+      request.onerror = () => reject(request.error);
+      // An open that another page blocks never holds the programs for good.
+      setTimeout(() => reject(new Error("the browser's storage did not open")), 10000);
+    });
   },
 
   refuse() {
@@ -80,7 +94,8 @@ const storage = {
   },
 
   // One transaction on the records; resolves to the last request's result.
-  transact(mode, work) {
+  async transact(mode, work) {
+    if (!this.db) await this.connect();
     return new Promise((resolve, reject) => {
       const transaction = this.db.transaction(RECORDS, mode, { durability: "strict" });
       let result;
@@ -93,7 +108,7 @@ const storage = {
   // Brings the folder up to date with what is stored: files stored by other tabs appear,
   // files they replaced take their new content. Nothing stored is removed from the folder.
   async refresh() {
-    if (!this.db) return;
+    if (this.refused) return;
     const records = await this.transact("readonly", (store, done) => {
       const found = [];
       store.openCursor().onsuccess = (event) => {
@@ -130,7 +145,7 @@ const storage = {
   // the browser refuses storage (the file lives until the page closes). A failure rejects
   // with the browser's error (name "QuotaExceededError" when the storage is full).
   async store(name, bytes, onlyIfAbsent) {
-    if (!this.db) return "session";
+    if (this.refused) return "session";
     const path = this.path(name);
     const record = { timestamp: new Date(), mode: FILE_MODE, contents: bytes };
     let present = null;

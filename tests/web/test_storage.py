@@ -94,6 +94,18 @@ class TwoTabs(PageTest, unittest.TestCase):
         self.second.wait_for_text("The scores are saved in the file DDD.ZOR")
         self.assertEqual(self.stored(), ["/MERIDOX/CCC.ZOR", "/MERIDOX/DDD.ZOR", "/MERIDOX/OLD.ZOR"])
 
+    def test_a_tab_whose_storage_another_page_closed_opens_it_again(self):
+        # Another page takes the database away (as a newer page upgrading it would): the
+        # browser closes this tab's connection, and its next save opens it again.
+        deleted = self.second.js_async("""
+            const done = arguments[arguments.length - 1];
+            const request = indexedDB.deleteDatabase('/MERIDOX');
+            request.onsuccess = () => done(true);
+            request.onerror = request.onblocked = () => done(false);""")
+        self.assertTrue(deleted)
+        save(self.first, "AAA")
+        self.assertEqual(self.stored(), ["/MERIDOX/AAA.ZOR"])
+
     def test_tabs_closing_at_once_save_to_names_of_their_own(self):
         # Unsaved results in both tabs of the same student; both pages then close at once,
         # and each saves to the first free name of the series (the check and the store in
