@@ -11,9 +11,13 @@
 // Highest seeds. Large operands make some problems rare: GEOMETRY types 3 and 4 need an angle
 // A below 90, PERCENT type 2 profit and overhead below 100 percent together, WORK type 2 fewer
 // hours worked first than the job takes (at most 21), and no number may need more than seven
-// digits. The highest seed is where the rarest problem still comes at least once in 2,000
-// draws (measured over 20,000 draws), so that the redraw bound of generateProblemSet
-// (100,000) is never met.
+// digits: every number worked out from the operands is shown exactly and every key is the
+// exact answer, so with hundredths, whose products have four places or more, large seeds
+// rarely give a problem (MOTION type 2, its distance apart from three products, is the
+// rarest; at 300,000 it came once in 15,700 draws, at 50,000 with both signs once in
+// 20,700). The highest seed is where the rarest problem still comes at least once in about
+// 2,000 draws (measured over 200 to 20,000 problems), so that the redraw bound of
+// generateProblemSet (100,000) is never met.
 #include "tutor/problems/number_limits.hpp"
 
 #include <array>
@@ -32,7 +36,7 @@ struct Limits {
 };
 
 constexpr std::array<Limits, 4> limits = {{
-    {-2, "HUNDREDTHS", {110, 300000}, {130, 50000}},
+    {-2, "HUNDREDTHS", {110, 30000}, {130, 10000}},
     {-1, "TENTHS", {11, 30000}, {12, 5000}},
     {0, "ONES", {2, 3000}, {2, 700}},
     {1, "TENS", {2, 300}, {2, 70}},

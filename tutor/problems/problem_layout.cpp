@@ -39,17 +39,15 @@ ProblemLayout layout(const std::string& statement, const std::array<std::string,
     return l;
 }
 
-// The first of four ever tighter layouts that fits, else the last; each is worked out only
-// when the one before does not fit.
+// The first of three ever tighter layouts that fits, else the last; each is worked out only
+// when the one before does not fit. None of them writes on the frame's lower rule.
 ProblemLayout firstThatFits(const std::string& statement, const std::array<std::string, 3>& solution,
                             int statementRow, const Wanted& wanted) {
     ProblemLayout l = layout(statement, solution, statementRow, wanted, false, lastProblemRow - 1);
     if (l.fits) return l;
     l = layout(statement, solution, statementRow, wanted, true, lastProblemRow - 1);
     if (l.fits) return l;
-    l = layout(statement, solution, 4, wanted, true, lastProblemRow - 1);
-    if (l.fits) return l;
-    return layout(statement, solution, 4, wanted, true, lastProblemRow);
+    return layout(statement, solution, 4, wanted, true, lastProblemRow - 1);
 }
 
 }  // namespace
@@ -83,6 +81,37 @@ ProblemLayout workScreenLayout(const std::string& statement, const std::array<st
 ProblemLayout studyScreenLayout(const std::string& statement, const std::array<std::string, 3>& solution) {
     // Lines 2 and 3 follow at column 1, where the line end of the one before leaves the cursor.
     return firstThatFits(statement, solution, 4, {{8, 0, 0}, {4, 1, 1}});
+}
+
+void breakAtBlanks(std::string& text, size_t firstWidth, size_t width) {
+    size_t lineStart = 0;
+    size_t lineWidth = firstWidth;
+    for (;;) {
+        size_t end = text.find('\r', lineStart);
+        if (end == std::string::npos) end = text.size();
+        // The rows of this line, each `lineWidth` wide.
+        size_t rowStart = lineStart;
+        while (end - rowStart > lineWidth) {
+            const size_t cut = rowStart + lineWidth;  // the first character of the next row
+            if (text[cut - 1] == ' ' || text[cut] == ' ') {
+                rowStart = cut;
+                lineWidth = width;
+                continue;
+            }
+            const size_t blank = text.rfind(' ', cut - 1);
+            if (blank == std::string::npos || blank <= rowStart) {
+                rowStart = cut;
+                lineWidth = width;
+                continue;
+            }
+            text[blank] = '\r';
+            rowStart = blank + 1;
+            lineWidth = width;
+        }
+        if (end == text.size()) return;
+        lineStart = end + 1;
+        lineWidth = width;
+    }
 }
 
 bool fitsOnScreens(const std::string& statement, const std::array<std::string, 3>& solution) {

@@ -23,10 +23,15 @@ bool hasPlainNumbers(const ProblemSet& set, int category, int type) {
     return true;
 }
 
-// Sound, written out, and small enough to be shown whole on the work and study screens.
+// Sound, written out, and small enough to be shown whole on the work and study screens,
+// with every line broken at a blank where its row would end inside a word (the statement's
+// first line with the item number before it).
 bool buildSound(int category, int type, Operands& op, ProblemSet& set) {
     if (!buildProblem(category, type, op, set) || !hasPlainNumbers(set, category, type)) return false;
     const auto c = static_cast<size_t>(category), t = static_cast<size_t>(type);
+    constexpr size_t row = 80;
+    breakAtBlanks(set.statement[c][t], row - itemNumberWidth, row);
+    for (size_t line = 1; line <= 3; ++line) breakAtBlanks(set.solution[t][line], row, row);
     return fitsOnScreens(set.statement[c][t], {set.solution[t][1], set.solution[t][2], set.solution[t][3]});
 }
 

@@ -75,6 +75,7 @@ std::vector<WorksheetProblem> generateSelectedProblems(const NumberSettings& set
                                [&statement](const WorksheetProblem& p) { return p.statement == statement; });
         };
         common::RandomSource& random = sourceOf(k);
+        std::vector<int> redraws(static_cast<size_t>(types) + 1, 0);  // spent on repeats, per type
         for (int r = 0; r < rounds; ++r) {
             if (lettered) random.setState(roundRandomState(startOf[static_cast<size_t>(k)], k, r));
             generateProblemSet(k, settings, random, operands, set);
@@ -83,9 +84,10 @@ std::vector<WorksheetProblem> generateSelectedProblems(const NumberSettings& set
                 const auto c = static_cast<size_t>(k), t = static_cast<size_t>(type);
                 // A problem the sheet has already is drawn again, as long as the settings
                 // give others: a setting with few different problems keeps the repeat.
-                for (int tries = 0; lettered && tries < classWorksheetRepeatRedraws && already(type, set.statement[c][t]);
-                     ++tries)
+                while (lettered && redraws[t] < classWorksheetRepeatRedraws && already(type, set.statement[c][t])) {
+                    ++redraws[t];
                     generateProblemSet(k, settings, random, operands, set);
+                }
                 WorksheetProblem p;
                 p.category = k;
                 p.type = type;

@@ -25,16 +25,17 @@ struct TypeSelection {
     int areasUsed() const;
 };
 
-// Generations allowed for one problem of a lettered version that the version already has,
-// before the repeat is kept (the settings may have no other problem of that type).
-inline constexpr int classWorksheetRepeatRedraws = 200;
+// Further generations a lettered version may spend on each type to replace problems it
+// already has; once they are spent a repeat is kept (the settings may have too few
+// different problems of that type, and each further try would cost a whole generation).
+inline constexpr int classWorksheetRepeatRedraws = 250;
 
 // The chosen problems, numbered from 1: area by area and type by type; the problems of one
 // area come from as many successive generations as its largest count, drawn from the
 // source `sourceOf` gives for the area. For a lettered version (`lettered`) each of those
 // generations starts from its own roundRandomState, made from the state the area's source
 // had at the call, and a problem the list already has is replaced by one of a further
-// generation of its area (at most classWorksheetRepeatRedraws of them).
+// generation of its area (at most classWorksheetRepeatRedraws for each type).
 using AreaSources = std::function<common::RandomSource&(int area)>;
 std::vector<WorksheetProblem> generateSelectedProblems(const NumberSettings& settings, const AreaSources& sourceOf,
                                                        const TypeSelection& selection, bool lettered = false);

@@ -51,16 +51,42 @@ TEST(ProblemLayout, WorkScreenKeepsItsRowsUnlessTextsMeet) {
     EXPECT_EQ(l.solution[0].firstRow, 9);
     EXPECT_EQ(l.solution[2].lastRow, 17);
 
-    // Still too much: the statement starts at row 5, and row 18 is used last.
+    // Still too much: the statement starts at row 5. Row 18, the frame's lower rule, is
+    // never written: what would need it does not fit.
     l = workScreenLayout(lines(3, 70), {lines(3, 70), lines(3, 70), lines(4, 70)});
     EXPECT_TRUE(l.fits);
     EXPECT_EQ(l.statement.firstRow, 5);
     EXPECT_EQ(l.solution[2].lastRow, 17);
-    l = workScreenLayout(lines(3, 70), {lines(4, 70), lines(3, 70), lines(4, 70)});
-    EXPECT_TRUE(l.fits);
-    EXPECT_EQ(l.solution[2].lastRow, 18);
+    EXPECT_FALSE(workScreenLayout(lines(3, 70), {lines(4, 70), lines(3, 70), lines(4, 70)}).fits);
     EXPECT_FALSE(workScreenLayout(lines(4, 70), {lines(4, 70), lines(3, 70), lines(4, 70)}).fits);
     EXPECT_FALSE(fitsOnScreens(lines(4, 70), {lines(4, 70), lines(3, 70), lines(4, 70)}));
+}
+
+// Lines break at a blank where their row would end inside a word; the first line leaves room
+// for the item number.
+TEST(ProblemLayout, LongLinesBreakAtBlanks) {
+    struct Case { std::string in; std::string out; };
+    const std::string words80 = std::string(76, 'a') + " bcd";        // 80: fits
+    const std::string words81 = std::string(76, 'a') + " bcde";       // "bcde" would be cut
+    const std::string atBlank = std::string(80, 'a') + " bcd";        // the row ends at a blank
+    const std::string oneWord = std::string(90, 'a');                 // no blank to break at
+    const Case cases[] = {
+        {"x\r" + words80, "x\r" + words80},
+        {"x\r" + words81, "x\r" + std::string(76, 'a') + "\rbcde"},
+        {"x\r" + atBlank, "x\r" + atBlank},
+        {"x\r" + oneWord, "x\r" + oneWord},
+        // The first line: 74 columns after the item number « 5.)  ».
+        {std::string(70, 'a') + " bcde", std::string(70, 'a') + "\rbcde"},
+        {std::string(69, 'a') + " bcd", std::string(69, 'a') + " bcd"},
+        // A long line broken twice.
+        {"x\r" + std::string(78, 'a') + " " + std::string(78, 'b') + " cc", "x\r" + std::string(78, 'a') + "\r" +
+                                                                                std::string(78, 'b') + "\rcc"},
+    };
+    for (const Case& c : cases) {
+        std::string text = c.in;
+        breakAtBlanks(text, 74, 80);
+        EXPECT_EQ(text, c.out);
+    }
 }
 
 TEST(ProblemLayout, StudyScreenFollowsTheStatement) {

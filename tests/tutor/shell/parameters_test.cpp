@@ -48,7 +48,7 @@ TEST(NumberSeed, ASeedThatCannotWorkIsRefused) {
         {"abc", 0, 0, " With ONES and only POSITIVE numbers use a seed from 2 to 3000"},
         {"1", 0, 0, " With ONES and only POSITIVE numbers use a seed from 2 to 3000"},
         {"", -1, 0, " With TENTHS and only POSITIVE numbers use a seed from 11 to 30000"},
-        {"45", -2, 0, " With HUNDREDTHS and only POSITIVE numbers use a seed from 110 to 300000"},
+        {"45", -2, 0, " With HUNDREDTHS and only POSITIVE numbers use a seed from 110 to 30000"},
         {"1000", 0, 1, " With ONES and POSITIVE and NEGATIVE numbers use a seed from 2 to 700"},
     };
     for (const Case& c : cases) {

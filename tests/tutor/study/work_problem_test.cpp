@@ -355,3 +355,31 @@ TEST_F(WorkProblem, ATypeChosenByTheCallerIsWorkedAndRecorded) {
     EXPECT_EQ(a.statement, next.statement[coin][2]);
     expectText(6, 1, next.statement[coin][2]);
 }
+
+// MOTION type 2 with hundredths and the highest seed: long hint lines break at blanks and
+// all three hints stay between the frame's rules; the lower rule at row 18 stays whole.
+TEST_F(WorkProblem, HintsOfLargeHundredthsStayInsideTheFrame) {
+    static_cast<NumberSettings&>(t.settings) = {.numberSeed = 30000, .signMode = 0, .powerOfTen = -2};
+    for (int problem = 0; problem < 12; ++problem) {
+        SCOPED_TRACE(problem);
+        const ProblemSet next = nextProblems(4);
+        reachTry(4, 2, 2);
+        EXPECT_EQ(h.row(4), trimEnd(t.strings.doubleRule));
+        EXPECT_EQ(h.row(18), trimEnd(t.strings.doubleRule));
+        // Every row of the statement and the hints is shown inside the frame, and where a line
+        // runs on to the next row it does so at a blank, never inside a word.
+        std::string shown;
+        for (int r = 5; r <= 17; ++r) shown += h.row(r) + "\n";
+        for (const std::string& text : {" 2.)  " + next.statement[4][2], next.solution[2][1], next.solution[2][2],
+                                        next.solution[2][3]})
+            for (const std::string& line : linesOf(text))
+                for (size_t at = 0; at < line.size(); at += 80) {
+                    if (at > 0) EXPECT_TRUE(line[at - 1] == ' ' || line[at] == ' ') << line;
+                    const std::string row = trimEnd(line.substr(at, 80));
+                    if (row.find_first_not_of(' ') == std::string::npos) continue;
+                    EXPECT_NE(shown.find(row.substr(row.find_first_not_of(' ')) + "\n"), std::string::npos) << row;
+                }
+        // The next problem: from where this generation left the source.
+        start = t.random.state();
+    }
+}
