@@ -293,10 +293,21 @@ void saveScores(Tutor& t) {
         throw;
     }
     keepResults(t, name);
-    appendSessionHistory(t, name);
+    // The scores are saved whatever becomes of the history: its lines wait for the next save.
+    int historyError = 0;
+    try {
+        appendSessionHistory(t, name);
+    } catch (const std::exception& e) {
+        historyError = common::errorNumberOf(e);
+    }
     // Results joined with the file's: the student's earlier problems count from now on.
     if (choice == SaveChoice::add) readStudentHistory(t, name);
     c.print(" The scores are saved in the file " + name);
+    if (historyError != 0) {
+        c.print(" The history file " + historyFileName(name) + " cannot be written (error " +
+                std::to_string(historyError) + ").");
+        c.print(" Its new lines go with the next save.");
+    }
     c.print(t.messages(2));
     waitReturnOrOne(t);
 }

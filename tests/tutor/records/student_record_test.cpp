@@ -123,6 +123,22 @@ TEST_F(StudentRecord, AFailedSaveWritesNoHistoryAndTheLinesGoWithTheNext) {
     EXPECT_EQ(disk.files["ANN.HIS"], lines(0, 3));
 }
 
+TEST_F(StudentRecord, AHistoryThatCannotBeWrittenKeepsItsLinesForTheNextSave) {
+    work(1);
+    disk.directories.push_back("ANN.HIS");
+    keys.line("ANN");
+    EXPECT_EQ(run(saveScores), 0);  // the keys run out at the confirmation
+    EXPECT_EQ(rowsFrom(" The scores are saved", 4),
+              (std::vector<std::string>{" The scores are saved in the file ANN.ZOR",
+                                        " The history file ANN.HIS cannot be written (error 75).",
+                                        " Its new lines go with the next save.", t.messages(2)}));
+    EXPECT_EQ(disk.files.count("ANN.ZOR"), 1u);
+    EXPECT_FALSE(hasUnsavedResults(t));
+    EXPECT_EQ(t.history.written, 0u);
+    ASSERT_EQ(save("LEE"), 0);
+    EXPECT_EQ(disk.files["LEE.HIS"], lines(0, 1));
+}
+
 TEST_F(StudentRecord, TheHangUpSaveWritesTheHistoryBesideItsNewFile) {
     t.settings.firstName = "Ann";
     disk.files["Ann~1.HIS"] = "left over\n";  // a history whose score file is gone
