@@ -171,13 +171,7 @@ TEST(ClassProgress, ItemAnalysisAcrossTheClass) {
 TEST(ClassProgress, PrintedPagesRepeatTheHeadingOfTheSectionTheyContinue) {
     common::MemoryFileSystem disk;
     history_folder::fill(disk);
-    // 80 more students, each with one problem: the grid runs onto a second page.
-    for (int i = 0; i < 80; ++i) {
-        const std::string name = "Student " + std::to_string(100 + i);
-        disk.files["S" + std::to_string(100 + i) + ".ZOR"] = class_folder::scoreFile({name});
-        disk.files["S" + std::to_string(100 + i) + ".HIS"] = history_folder::lines(
-            {history_folder::attempt(name, "2026-12-01 10:00:00", "2026-12-01 10:01:00", 1, 2, 1, 40, "1", {"1"})});
-    }
+    history_folder::addStudents(disk, 80);
     const ClassProgress p = readClassProgress(disk);
     const auto pages = progressPages(p, "12-31-2026");
     ASSERT_GE(pages.size(), 3u);

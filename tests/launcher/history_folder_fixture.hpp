@@ -90,4 +90,17 @@ void fill(Disk& disk) {
     disk.directories.push_back("LOCKED.HIS");
 }
 
+// `count` more students, Student 100, Student 101 ..., each with NUMBER 2 right at the first
+// try once (mean mastery 0.213333, after Ng, Bob's): with 80 the grid runs onto a second
+// printed page.
+template <class Disk>
+void addStudents(Disk& disk, int count) {
+    for (int i = 0; i < count; ++i) {
+        const std::string name = "Student " + std::to_string(100 + i);
+        disk.files["S" + std::to_string(100 + i) + ".ZOR"] = class_folder::scoreFile({name});
+        disk.files["S" + std::to_string(100 + i) + ".HIS"] =
+            lines({attempt(name, "2026-12-01 10:00:00", "2026-12-01 10:01:00", 1, 2, 1, 40, "1", {"1"})});
+    }
+}
+
 }  // namespace history_folder

@@ -25,12 +25,7 @@ TEST(ProgressPrinting, PageTwoRepeatsTheHeadingsAndNoBlankSheetFollows) {
     common::FixedClock clock;
     common::Console console{keys, printer, disk, clock};
     history_folder::fill(disk);
-    for (int i = 0; i < 80; ++i) {
-        const std::string name = "Student " + std::to_string(100 + i);
-        disk.files["S" + std::to_string(100 + i) + ".ZOR"] = class_folder::scoreFile({name});
-        disk.files["S" + std::to_string(100 + i) + ".HIS"] = history_folder::lines(
-            {history_folder::attempt(name, "2026-12-01 10:00:00", "2026-12-01 10:01:00", 1, 2, 1, 40, "1", {"1"})});
-    }
+    history_folder::addStudents(disk, 80);
     keys.enter();  // the printer-ready check
     keys.enter();  // the notice that it is printed
     try {
