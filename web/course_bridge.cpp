@@ -51,29 +51,10 @@ std::string keptText(tutor::Tutor& t) {
 
 }  // namespace
 
-std::string cp437OfUtf8(const std::string& text) {
-    std::string out;
-    for (size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
-                              : lead >= 0xF0 && lead < 0xF5                ? 4
-                                                                           : 0;
-        if (length == 0 || i + length > text.size()) {
-            ++i;
-            continue;
-        }
-        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-        for (size_t k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        i += length;
-        if (auto code = common::cp437::fromTyped(c)) out += static_cast<char>(*code);
-    }
-    return out;
-}
-
 void CourseBridge::attach(tutor::Tutor& t, common::FileSystem& files) {
     if (!courseFound()) return;
     t.course.events = this;
-    const tutor::CourseName name = tutor::splitCourseName(cp437OfUtf8(takeCourseText("name")));
+    const tutor::CourseName name = tutor::splitCourseName(common::cp437::fromUtf8(takeCourseText("name")));
     t.course.firstName = name.first;
     t.course.lastName = name.last;
     const std::string text = takeCourseText("kept");

@@ -20,7 +20,4 @@ public:
     void scoresKept(tutor::Tutor& t) override;
 };
 
-// A UTF-8 text as code page 437 bytes: characters the code page lacks are left out.
-std::string cp437OfUtf8(const std::string& text);
-
 }  // namespace web
