@@ -66,12 +66,14 @@ Block keyBlock(const WorksheetProblem& p) {
 
 class Pager {
 public:
+    // `headRoom` lines are kept free at the top of every page after the first, for the
+    // running head that finish() puts there.
+    explicit Pager(size_t headRoom = 0) : headRoom_(headRoom) {}
     void place(const Block& block) {
-        const size_t capacity = static_cast<size_t>(common::layout::printerPageLines);
-        if (current_.size() + block.size() > capacity && !current_.empty()) newPage();
+        if (current_.size() + block.size() > capacity() && !current_.empty()) newPage();
         for (const std::string& line : block) {
             // Only a block longer than a whole page is ever cut.
-            if (current_.size() == capacity) newPage();
+            if (current_.size() == capacity()) newPage();
             current_.push_back(line);
         }
     }
@@ -84,11 +86,33 @@ public:
         newPage();
         return std::move(pages_);
     }
+    // The same, each page after the first opened by `what` and its page number:
+    // " WORKSHEET  VERSION B   page 2 of 3" and an empty line.
+    std::vector<WorksheetPage> finish(const std::string& what) {
+        newPage();
+        for (size_t p = 1; p < pages_.size(); ++p) {
+            const std::string head = " " + what + "   page " + std::to_string(p + 1) + " of " + std::to_string(pages_.size());
+            pages_[p].insert(pages_[p].begin(), {head, ""});
+        }
+        return std::move(pages_);
+    }
 
 private:
+    size_t capacity() const {
+        const auto full = static_cast<size_t>(common::layout::printerPageLines);
+        return pages_.empty() ? full : full - headRoom_;
+    }
+    size_t headRoom_;
     std::vector<WorksheetPage> pages_;
     WorksheetPage current_;
 };
+
+// The lines a running head takes on the pages after the first: those of a lettered version.
+size_t headRoomOf(const WorksheetHeading& heading) { return heading.version.empty() ? 0 : 2; }
+
+std::vector<WorksheetPage> finished(Pager& pager, const WorksheetHeading& heading, const std::string& what) {
+    return heading.version.empty() ? pager.finish() : pager.finish(what + "  VERSION " + heading.version);
+}
 
 }  // namespace
 
@@ -129,7 +153,7 @@ std::vector<WorksheetPage> layoutWorksheet(const WorksheetHeading& heading,
 WorksheetParts layoutWorksheetParts(const WorksheetHeading& heading, const std::vector<WorksheetProblem>& problems,
                                     const std::function<std::string(int)>& areaName) {
     WorksheetParts parts;
-    Pager pager;
+    Pager pager(headRoomOf(heading));
     Block header = openingLines(heading, "WORKSHEET");
     for (const std::string& line : heading.settingLines) append(header, printedLines(line));
     append(header, printedLines(heading.areaLine));
@@ -149,8 +173,8 @@ WorksheetParts layoutWorksheetParts(const WorksheetHeading& heading, const std::
         pager.place(b);
     }
 
-    parts.sheet = pager.finish();
-    Pager keyPager;
+    parts.sheet = finished(pager, heading, "WORKSHEET");
+    Pager keyPager(headRoomOf(heading));
     // A key of a version with a blank name line is the teacher's.
     WorksheetHeading keyHeading = heading;
     if (!keyHeading.nameLine.empty()) keyHeading.nameLine = " For the teacher";
@@ -158,7 +182,7 @@ WorksheetParts layoutWorksheetParts(const WorksheetHeading& heading, const std::
     append(keyHeader, rule());
     keyPager.place(keyHeader);
     for (const WorksheetProblem& p : problems) keyPager.place(keyBlock(p));
-    parts.key = keyPager.finish();
+    parts.key = finished(keyPager, heading, "ANSWER KEY");
     return parts;
 }
 

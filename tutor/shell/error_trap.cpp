@@ -8,7 +8,7 @@
 
 namespace tutor {
 
-void errorTrap(Tutor& t, int errorNumber, int menuItem) {
+void errorTrap(Tutor& t, int errorNumber, int menuItem, const std::string& reason) {
     auto& c = t.console;
     // A print job cut short by the failure is not printed at all.
     c.abandonPrintJob();
@@ -22,6 +22,9 @@ void errorTrap(Tutor& t, int errorNumber, int menuItem) {
     if (errorNumber == common::err::fileNotFound)
         detail = menuItem == 4 ? " There are no files on this disk for ZAROVA DAVAZOVE."
                                           : " That file is not a correctly entered one for this disk.";
+    // A score file refused: what in it the tutor never writes, as the class report says it.
+    if ((errorNumber == common::err::typeMismatch || errorNumber == common::err::inputPastEnd) && !reason.empty())
+        detail = (" The file was not loaded: " + reason).substr(0, 79);
     common::printErrorReport(c, errorNumber, detail, common::ReportLines::Plain);
     c.resetViewport();
     c.normal();

@@ -153,7 +153,8 @@ void mainMenuPass(Tutor& t, PassState& pass) {
 
 void reportFailure(Tutor& t, const std::exception& failure) {
     try {
-        errorTrap(t, common::errorNumberOf(failure), t.counters.menuItem);
+        const auto* p = dynamic_cast<const common::ProgramError*>(&failure);
+        errorTrap(t, common::errorNumberOf(failure), t.counters.menuItem, p ? p->detail() : std::string());
     } catch (const std::exception&) {
         t.console.resetViewport();
         t.console.normal();

@@ -22,6 +22,6 @@ void changeAllSettings(Tutor& t);
 // Shows the report of a failure and returns; the caller goes back to the main menu.
 // `menuItem` is the item highlighted last in whichever menu, which picks the wording of
 // error 53.
-void errorTrap(Tutor& t, int errorNumber, int menuItem);
+void errorTrap(Tutor& t, int errorNumber, int menuItem, const std::string& reason);
 
 }  // namespace tutor

@@ -199,6 +199,36 @@ TEST(ClassWorksheet, AStudentsOwnWorksheetHasTheProblemsThatStudentGets) {
     EXPECT_NE(joined(makeStudentWorksheet(settings, numberOnly, "MARK JONES", "03-14-1991").parts.sheet), text);
 }
 
+TEST(ClassWorksheet, LetteredPagesAfterTheFirstNameTheirVersionAndPage) {
+    TypeSelection many;
+    for (int type = 1; type <= 5; ++type) many.count[1][static_cast<size_t>(type)] = 6;
+    const auto versions = makeWorksheetVersions(ClassSettings{}, many, 2, "03-14-1991");
+    ASSERT_EQ(versions.size(), 2u);
+    const WorksheetVersion& b = versions[1];
+    for (const auto& [pages, what] : {std::pair{&b.parts.sheet, std::string("WORKSHEET")}, {&b.parts.key, std::string("ANSWER KEY")}}) {
+        ASSERT_GE(pages->size(), 2u) << what;
+        EXPECT_NE((*pages)[0][1].find(what + "  VERSION B"), std::string::npos) << what;
+        for (size_t p = 1; p < pages->size(); ++p) {
+            EXPECT_EQ((*pages)[p][0], " " + what + "  VERSION B   page " + std::to_string(p + 1) + " of " +
+                                          std::to_string(pages->size()));
+            EXPECT_EQ((*pages)[p][1], "");
+        }
+        for (const auto& page : *pages) EXPECT_LE(page.size(), 66u) << what;
+    }
+    // Every problem is still on the sheet, and every answer in the key, once.
+    const std::string sheet = joined(b.parts.sheet), key = joined(b.parts.key);
+    for (int n = 1; n <= 30; ++n) {
+        EXPECT_NE(sheet.find("\n" + problemPrefix(n)), std::string::npos) << n;
+        EXPECT_NE(key.find("\n" + problemPrefix(n) + "  The answer is"), std::string::npos) << n;
+    }
+    // A student's own sheet has no version, and no running head.
+    ClassSettings own;
+    own.ownProblems = true;
+    const auto mine = makeStudentWorksheet(own, many, "Ann Lee", "03-14-1991");
+    ASSERT_GE(mine.parts.sheet.size(), 2u);
+    EXPECT_EQ(mine.parts.sheet[1][0].find(" WORKSHEET"), std::string::npos);
+}
+
 TEST(ClassWorksheet, AStudentsOwnSheetHoldsTheFirstProblemsOfEveryAreaInAnyOrder) {
     ClassSettings settings;
     settings.ownProblems = true;

@@ -106,5 +106,16 @@ TEST(ScoreFileMenu, QuitPathSaveEndsTheTutorOnlyWhenItWentThrough) {
     }
 }
 
+TEST(ScoreFileMenu, ALoadRefusedWith13SaysWhatIsWrongInTheFile) {
+    ShellFixture f;
+    f.h.disk.files["BAD.ZOR"] = "Ann\r\n02-31-2026\r\n09:00:00\r\n";
+    chooseFileItem(f, 3);
+    f.h.keys.line("BAD");
+    f.runLoop();
+    EXPECT_EQ(f.row(5), " The file was not loaded: line 2: a date that does not exist");
+    EXPECT_EQ(f.row(6), " There has been an error  #  13  and you should check the list of");
+    EXPECT_EQ(f.t.scores.scoreDate, "");
+}
+
 }  // namespace
 }  // namespace tutor::testing

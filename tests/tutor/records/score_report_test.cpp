@@ -188,7 +188,7 @@ TEST_F(ScoreReport, AReportCutShortByAFailurePrintsNothing) {
     keys.key("1");
     EXPECT_EQ(run(printScoreReport), common::err::illegalFunctionCall);
     keys.enter();
-    errorTrap(t, common::err::illegalFunctionCall, t.counters.menuItem);
+    errorTrap(t, common::err::illegalFunctionCall, t.counters.menuItem, "");
     console.endPrintJob();
     EXPECT_TRUE(paper.jobs.empty());
 }

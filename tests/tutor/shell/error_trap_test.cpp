@@ -16,7 +16,7 @@ std::string errorLine(const std::string& number) {
 // The report up to its wait (the keys run out there); "x" is ignored by the wait.
 void showReport(ShellFixture& f, int number) {
     f.h.keys.type("x");
-    f.run([number](Tutor& t) { errorTrap(t, number, t.counters.menuItem); });
+    f.run([number](Tutor& t) { errorTrap(t, number, t.counters.menuItem, ""); });
     EXPECT_EQ(f.h.keys.pending(), 0u);
 }
 
@@ -64,7 +64,7 @@ TEST(ErrorTrap, ReturnDropsTheScoreFileAndThePrintJob) {
     common::printText(f.h.console.printer(), "half a report", common::Ending::LineEnd);
     f.h.keys.type("x");
     f.h.keys.type("1");
-    errorTrap(f.t, 61, f.t.counters.menuItem);
+    errorTrap(f.t, 61, f.t.counters.menuItem, "");
     EXPECT_FALSE(f.h.console.isOpen(1));
     EXPECT_EQ(f.h.disk.files["SCORES.ZOR"], "old");
     // A report cut short is not printed, and the next job starts afresh.
