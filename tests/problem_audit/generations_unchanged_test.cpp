@@ -4,10 +4,11 @@
 //
 // The fixture (fixtures/generations_before.txt) holds, per setting, area and draw, the random
 // state after the draw, the error that ended it (0 for none), and per type a hash of its texts
-// followed by + when the audit found it sound and - when not.
+// followed by + when the audit found it sound and - when not: the marks are those of the strict
+// audit (and of the numbered first line and the hint's change of workers, which it does not
+// judge) on the texts the generators gave then.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <map>
@@ -66,18 +67,12 @@ std::vector<Draw> readFixture() {
     return draws;
 }
 
-// The earlier mends dealt with what the audit found then: wrong keys, impossible stories,
-// people without names, number texts no person writes. The checks added since (keys right
-// only after an unasked rounding, noise in shown numbers, counts that are not whole,
-// cents, lines cut or crossing the frame, a blend price outside its teas) are the mends
-// of the next round; this replay holds the earlier mends to the earlier kinds.
-std::vector<std::string> earlierKinds(const std::vector<std::string>& findings) {
-    static const char* const later[] = {"key rounded, not asked", "noise: ", "not whole: ", "cents: ", "line cut: ",
-                                        "crosses the frame", "blend price not between the prices", audit::apartPrefix};
+// Findings reported apart (cents a setting's places cannot give, a row that ends at a blank)
+// leave a problem sound.
+std::vector<std::string> unsound(const std::vector<std::string>& findings) {
     std::vector<std::string> kept;
     for (const std::string& f : findings)
-        if (std::none_of(std::begin(later), std::end(later), [&f](const char* k) { return f.rfind(k, 0) == 0; }))
-            kept.push_back(f);
+        if (!audit::isApart(f)) kept.push_back(f);
     return kept;
 }
 
@@ -117,7 +112,7 @@ TEST(GenerationsUnchanged, SoundProblemsKeepTheirTextsAndTheRandomSequence) {
                                  set.answer[static_cast<size_t>(d.category)][i + 1],
                                  {set.solution[i + 1][1], set.solution[i + 1][2], set.solution[i + 1][3]}};
                 const auto& numbers = settings.at(d.setting);
-                EXPECT_EQ(earlierKinds(audit::checkProblem(p, static_cast<int>(numbers.powerOfTen))),
+                EXPECT_EQ(unsound(audit::checkProblem(p, static_cast<int>(numbers.powerOfTen))),
                           std::vector<std::string>{})
                     << p.statement << " /" << p.answer;
                 ++mended;
