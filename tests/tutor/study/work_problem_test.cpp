@@ -374,7 +374,9 @@ TEST_F(WorkProblem, HintsOfLargeHundredthsStayInsideTheFrame) {
                                         next.solution[2][3]})
             for (const std::string& line : linesOf(text))
                 for (size_t at = 0; at < line.size(); at += 80) {
-                    if (at > 0) EXPECT_TRUE(line[at - 1] == ' ' || line[at] == ' ') << line;
+                    if (at > 0) {
+                        EXPECT_TRUE(line[at - 1] == ' ' || line[at] == ' ') << line;
+                    }
                     const std::string row = trimEnd(line.substr(at, 80));
                     if (row.find_first_not_of(' ') == std::string::npos) continue;
                     EXPECT_NE(shown.find(row.substr(row.find_first_not_of(' ')) + "\n"), std::string::npos) << row;
