@@ -39,15 +39,30 @@ std::string powerText(float power) {
     return "ONES";
 }
 
-common::MenuView settingsMenu(const ClassSettings& s) {
+using Kept = std::vector<tutor::RefusedLine>;
+
+// The line kept as it stands for setting `which` (0 to 6), or null.
+const tutor::RefusedLine* keptFor(const Kept& kept, int which) {
+    for (const auto& k : kept)
+        if (k.setting == which && !k.text.empty()) return &k;
+    return nullptr;
+}
+
+common::MenuView settingsMenu(const ClassSettings& s, const Kept& kept) {
+    // A setting whose line the tutor leaves out shows that line, never the default the
+    // tutor takes in its place.
+    auto value = [&](int which, const std::string& text) {
+        const tutor::RefusedLine* k = keptFor(kept, which);
+        return k ? "LINE " + std::to_string(k->line) + " NOT USED" : text;
+    };
     return {"   SETTINGS",
-            {labelled("STARTING # SEED", common::numberText(s.start.numberSeed).substr(1)),
-             labelled("+ OR - (INTEGERS)", s.start.signMode == 1 ? "+ AND -" : "+ ONLY"),
-             labelled("POWER OF TEN", powerText(s.start.powerOfTen)),
-             labelled("STUDENT MAY CHANGE", s.mayChange ? "YES" : "NO"),
-             labelled("AREAS OFFERED", areasText(s)),
-             labelled("OWN PROBLEMS", s.ownProblems ? "YES" : "NO"),
-             labelled("CLASS NUMBER", std::to_string(s.classNumber)),
+            {labelled("STARTING # SEED", value(0, common::numberText(s.start.numberSeed).substr(1))),
+             labelled("+ OR - (INTEGERS)", value(1, s.start.signMode == 1 ? "+ AND -" : "+ ONLY")),
+             labelled("POWER OF TEN", value(2, powerText(s.start.powerOfTen))),
+             labelled("STUDENT MAY CHANGE", value(3, s.mayChange ? "YES" : "NO")),
+             labelled("AREAS OFFERED", value(4, areasText(s))),
+             labelled("OWN PROBLEMS", value(5, s.ownProblems ? "YES" : "NO")),
+             labelled("CLASS NUMBER", value(6, std::to_string(s.classNumber))),
              labelled("SAVE THE SETTINGS", "")}};
 }
 
@@ -105,14 +120,16 @@ void changeItem(common::Console& c, ClassSettings& s, int item) {
 }
 
 // Under the box: what the settings do, or what was wrong with the file.
-void drawNotes(common::Console& c, const std::vector<int>& badLines) {
+void drawNotes(common::Console& c, const Kept& kept) {
     clearMessageArea(c);
-    if (!badLines.empty()) {
-        std::string list;
-        for (int n : badLines) list += (list.empty() ? "" : " ") + std::to_string(n);
-        if (list.size() > 40) list = list.substr(0, 40) + " ...";
-        c.printAt(20, 2, " " + tutor::classSettingsFileName + " has lines that cannot be used: " + list);
-        c.printAt(21, 2, " Saving writes the settings shown here in their place.");
+    if (!kept.empty()) {
+        const tutor::RefusedLine& k = kept.front();
+        std::string first = " Line " + std::to_string(k.line) + " of " + tutor::classSettingsFileName +
+                            " is left out by the tutor: " + k.reason +
+                            (kept.size() > 1 ? " (and " + std::to_string(kept.size() - 1) + " more)" : "");
+        if (first.size() > 77) first = first.substr(0, 73) + " ...";
+        c.printAt(20, 2, first);
+        c.printAt(21, 2, " Saving keeps such lines as they stand, with a note why.");
         return;
     }
     c.printAt(20, 2, " RETURN changes the setting under the bar. The tutor reads the saved");
@@ -125,14 +142,17 @@ void editClassSettings(common::Console& c) {
     const tutor::ClassSettingsReading reading = tutor::readClassSettings(c.files());
     ClassSettings settings = reading.settings;
     ClassSettings saved = reading.found ? reading.settings : ClassSettings{};
-    std::vector<int> badLines = reading.badLines;
-    bool unsaved = !reading.found || !badLines.empty();
+    // Lines the tutor leaves out are kept as they stand until the teacher sets a value.
+    Kept kept;
+    for (const auto& k : reading.refused)
+        if (!k.text.empty()) kept.push_back(k);
+    bool unsaved = !reading.found || !reading.badLines.empty();
     const common::MenuLayout layout = launcherLayout();
     int item = 1;
     for (;;) {
-        const common::MenuView menu = settingsMenu(settings);
+        const common::MenuView menu = settingsMenu(settings, kept);
         int barRow = common::drawMenuScreen(c, layout, menu, item);
-        drawNotes(c, badLines);
+        drawNotes(c, kept);
         const int code = common::awaitMenuChoice(c, layout, menu, item, barRow);
         c.normal();
         if (code == common::keys::codeEscape) {
@@ -152,9 +172,8 @@ void editClassSettings(common::Console& c) {
             continue;
         }
         if (item == saveItem) {
-            tutor::writeClassSettings(c.files(), settings);
+            tutor::writeClassSettings(c.files(), settings, kept, reading.notes);
             saved = settings;
-            badLines.clear();
             unsaved = false;
             clearMessageArea(c);
             c.printAt(20, 2, " The settings are saved in " + tutor::classSettingsFileName + " in the class folder.");
@@ -162,7 +181,11 @@ void editClassSettings(common::Console& c) {
             common::waitReturnOrOne(c);
             continue;
         }
+        const ClassSettings before = settings;
         changeItem(c, settings, item);
+        // A value set in place of a line left out takes its place.
+        if (!(settings == before) || item == 2 || item == 3 || item == 4 || item == 6)
+            std::erase_if(kept, [item](const tutor::RefusedLine& k) { return k.setting == item - 1; });
         unsaved = true;
     }
 }

@@ -134,7 +134,8 @@ int checkSettings(common::FileSystem& files, std::ostream& out) {
         out << tutor::classSettingsFileName << ": every line can be used\n";
         return 0;
     }
-    for (int line : r.badLines) out << tutor::classSettingsFileName << ": line " << line << " cannot be used\n";
+    for (const tutor::RefusedLine& line : r.refused)
+        out << tutor::classSettingsFileName << ": line " << line.line << " cannot be used: " << line.reason << "\n";
     return 1;
 }
 

@@ -375,7 +375,8 @@ TEST(CommandLine, WorksheetsAndTheSettingsCheck) {
     c.h.disk.files[tutor::classSettingsFileName] = "seed = 4\nsign = maybe\n\nareas = 11\n";
     std::ostringstream bad;
     EXPECT_EQ(runCommandLine({"--check-settings"}, {c.h.disk, c.h.paper, c.h.clock}, bad, err), 1);
-    EXPECT_EQ(bad.str(), "CLASS.CFG: line 2 cannot be used\nCLASS.CFG: line 4 cannot be used\n");
+    EXPECT_EQ(bad.str(), "CLASS.CFG: line 2 cannot be used: a value the tutor does not take\n"
+                         "CLASS.CFG: line 4 cannot be used: 11 is not an area\n");
 }
 
 TEST(ClassSettingsScreen, ChangedItemByItemAndSavedForTheTutor) {
@@ -428,8 +429,52 @@ TEST(ClassSettingsScreen, BadLinesShownAndEscapeAsksBeforeChangesAreLost) {
     Desk shown;
     shown.h.disk.files[tutor::classSettingsFileName] = "seed = 20\nseed = 30\nfoo\n";
     shown.run(editClassSettings);
-    EXPECT_EQ(shown.h.row(20), "  CLASS.CFG has lines that cannot be used: 2 3");
+    EXPECT_EQ(shown.h.row(20), "  Line 2 of CLASS.CFG is left out by the tutor: given a second time (first ...");
+    EXPECT_EQ(shown.h.row(21), "  Saving keeps such lines as they stand, with a note why.");
     EXPECT_EQ(shown.h.at(5, 4, 32), "   STARTING # SEED     20       ");
+}
+
+TEST(ClassSettingsScreen, ARefusedLineIsNeverWidenedAndNotesAreKept) {
+    const std::string file = "# Room 12, spring term\nareas = NUMBER, LEVER, 11\nclass-number = 7\nlever = 3\n";
+    const tutor::ClassSettingsReading r = tutor::parseClassSettings(file);
+    ASSERT_EQ(r.refused.size(), 2u);
+    EXPECT_EQ(r.refused[0].line, 2);
+    EXPECT_EQ(r.refused[0].setting, 4);
+    EXPECT_EQ(r.refused[0].reason, "11 is not an area");
+    EXPECT_EQ(r.refused[1].reason, "no setting of that name");
+    EXPECT_EQ(r.notes, std::vector<std::string>{"# Room 12, spring term"});
+    // The screen shows the line as not used, not ALL; saving keeps it and the note.
+    Desk d;
+    d.h.disk.files[tutor::classSettingsFileName] = file;
+    for (int i = 0; i < 7; ++i) d.h.keys.extended(common::keys::scanDown);
+    d.h.keys.enter();  // SAVE THE SETTINGS
+    d.run(editClassSettings);
+    EXPECT_EQ(d.h.at(9, 4, 32), "   AREAS OFFERED       LINE 2 NO");
+    const std::string saved = d.h.disk.files[tutor::classSettingsFileName];
+    EXPECT_EQ(saved.find("areas = all"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\nareas = NUMBER, LEVER, 11\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("(11 is not an area)"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\nlever = 3\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\n# Room 12, spring term\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\nclass-number = 7\n"), std::string::npos) << saved;
+    // Read again: the same lines left out, the note once, the rest as it was.
+    const tutor::ClassSettingsReading again = tutor::parseClassSettings(saved);
+    EXPECT_EQ(again.refused.size(), 2u);
+    EXPECT_EQ(again.notes, r.notes);
+    EXPECT_EQ(again.settings, r.settings);
+    EXPECT_EQ(tutor::formatClassSettings(again.settings, again.refused, again.notes), saved);
+    // Setting the areas on the screen puts the value in the line's place.
+    Desk e;
+    e.h.disk.files[tutor::classSettingsFileName] = file;
+    for (int i = 0; i < 4; ++i) e.h.keys.extended(common::keys::scanDown);
+    e.h.keys.enter();
+    e.h.keys.line("1 10");
+    for (int i = 0; i < 3; ++i) e.h.keys.extended(common::keys::scanDown);
+    e.h.keys.enter();  // SAVE
+    e.run(editClassSettings);
+    const std::string changed = e.h.disk.files[tutor::classSettingsFileName];
+    EXPECT_NE(changed.find("\nareas = NUMBER LEVER\n"), std::string::npos) << changed;
+    EXPECT_EQ(changed.find("NUMBER, LEVER, 11"), std::string::npos) << changed;
 }
 
 TEST(ClassSettingsScreen, ASeedThatNeverGivesEveryProblemIsNotSaved) {

@@ -1,6 +1,7 @@
 #include "tutor/shell/class_settings.hpp"
 
 #include <algorithm>
+#include <set>
 #include <charconv>
 #include <utility>
 #include <cmath>
@@ -67,7 +68,7 @@ std::optional<float> powerValue(const std::string& v) {
     return std::nullopt;
 }
 
-std::optional<std::array<bool, categoryCount + 1>> areasValue(const std::string& v) {
+std::optional<std::array<bool, categoryCount + 1>> areasValue(const std::string& v, std::string* unknown = nullptr) {
     std::array<bool, categoryCount + 1> offered{};
     if (v == "ALL") return ClassSettings::allAreasOffered();
     bool any = false;
@@ -81,7 +82,10 @@ std::optional<std::array<bool, categoryCount + 1>> areasValue(const std::string&
         int area = 0;
         for (int k = 1; k <= categoryCount; ++k)
             if (word == areaKeywords()[static_cast<size_t>(k)] || word == std::to_string(k)) area = k;
-        if (area == 0) return std::nullopt;
+        if (area == 0) {
+            if (unknown) *unknown = word;
+            return std::nullopt;
+        }
         offered[static_cast<size_t>(area)] = true;
         any = true;
         i = end;
@@ -96,6 +100,36 @@ std::optional<long> classNumberValue(const std::string& v) {
     auto [ptr, ec] = std::from_chars(v.data(), end, n);
     if (ec != std::errc() || ptr != end || n < 0 || n > largestClassNumber) return std::nullopt;
     return n;
+}
+
+// The note the file is written with above a line the tutor leaves out.
+constexpr std::string_view keptNote = "# The tutor leaves the next line out (";
+
+const std::array<const char*, 7> settingKeys = {"SEED", "SIGN", "POWER", "STUDENT-MAY-CHANGE",
+                                                "AREAS", "OWN-PROBLEMS", "CLASS-NUMBER"};
+
+// The setting a line names, or -1.
+int settingOf(std::string_view line) {
+    const size_t eq = line.find('=');
+    if (eq == std::string_view::npos) return -1;
+    const std::string key = upper(trimmed(line.substr(0, eq)));
+    for (size_t i = 0; i < settingKeys.size(); ++i)
+        if (key == settingKeys[i]) return static_cast<int>(i);
+    return -1;
+}
+
+// Why a line that takeLine refused was refused.
+std::string reasonOf(std::string_view line, const std::array<int, 7>& lineOf) {
+    const size_t eq = line.find('=');
+    if (eq == std::string_view::npos) return "not of the form name = value";
+    const int which = settingOf(line);
+    if (which < 0) return "no setting of that name";
+    if (lineOf[static_cast<size_t>(which)] != 0)
+        return "given a second time (first on line " + std::to_string(lineOf[static_cast<size_t>(which)]) + ")";
+    std::string unknown;
+    if (which == 4 && !areasValue(upper(trimmed(line.substr(eq + 1))), &unknown) && !unknown.empty())
+        return unknown + " is not an area";
+    return "a value the tutor does not take";
 }
 
 // One "name = value" line into the settings; false when it is not understood.
@@ -161,6 +195,18 @@ const std::array<std::string, categoryCount + 1>& areaKeywords() {
 }
 
 ClassSettingsReading parseClassSettings(std::string_view text) {
+    // The notes the file is written with are not the teacher's own.
+    static const std::set<std::string> ownNotes = [] {
+        std::set<std::string> lines;
+        const std::string standard = formatClassSettings(ClassSettings{});
+        for (size_t start = 0; start < standard.size();) {
+            const size_t end = standard.find('\n', start);
+            const std::string line = standard.substr(start, end - start);
+            if (!line.empty() && line[0] == '#') lines.insert(line);
+            start = end + 1;
+        }
+        return lines;
+    }();
     ClassSettingsReading r;
     r.found = true;
     std::array<int, 7> lineOf{};
@@ -176,8 +222,21 @@ ClassSettingsReading parseClassSettings(std::string_view text) {
         start = end + 1;
         ++number;
         const std::string_view body = trimmed(line);
-        if (body.empty() || body[0] == '#') continue;
-        if (!printable(body) || !takeLine(body, number, r.settings, lineOf)) r.badLines.push_back(number);
+        if (body.empty()) continue;
+        if (body[0] == '#') {
+            if (ownNotes.count(std::string(body)) == 0 && body.rfind(keptNote, 0) != 0) r.notes.emplace_back(body);
+            continue;
+        }
+        if (!printable(body)) {
+            r.badLines.push_back(number);
+            r.refused.push_back({number, -1, std::string(body), "a control character"});
+        } else if (const std::array<int, 7> before = lineOf; !takeLine(body, number, r.settings, lineOf)) {
+            r.badLines.push_back(number);
+            // A setting given again is kept apart from the one that counts.
+            const int which = settingOf(body);
+            const bool again = which >= 0 && before[static_cast<size_t>(which)] != 0;
+            r.refused.push_back({number, again ? -1 : which, std::string(body), reasonOf(body, before)});
+        }
     }
     // Starting numbers the tutor's prompts would refuse together (a seed that never gives
     // every problem with that sign and power of ten): the seed line is left out first, then
@@ -190,8 +249,10 @@ ClassSettingsReading parseClassSettings(std::string_view text) {
         if (lineOf[setting] == 0) continue;
         r.settings.start.*field = defaults.*field;
         r.badLines.push_back(lineOf[setting]);
+        r.refused.push_back({lineOf[setting], static_cast<int>(setting), "", "starting numbers that never give every problem"});
     }
     std::sort(r.badLines.begin(), r.badLines.end());
+    std::sort(r.refused.begin(), r.refused.end(), [](const auto& a, const auto& b) { return a.line < b.line; });
     return r;
 }
 
@@ -261,9 +322,43 @@ ClassSettingsReading readClassSettings(common::FileSystem& files) {
 }
 
 void writeClassSettings(common::FileSystem& files, const ClassSettings& settings) {
+    writeClassSettings(files, settings, {}, {});
+}
+
+void writeClassSettings(common::FileSystem& files, const ClassSettings& settings,
+                        const std::vector<RefusedLine>& keptLines, const std::vector<std::string>& notes) {
     auto writer = files.createFile(classSettingsFileName);
-    writer->write(formatClassSettings(settings));
+    writer->write(formatClassSettings(settings, keptLines, notes));
     writer->commit();
+}
+
+std::string formatClassSettings(const ClassSettings& settings, const std::vector<RefusedLine>& keptLines,
+                                const std::vector<std::string>& notes) {
+    std::string out;
+    const std::string standard = formatClassSettings(settings);
+    for (size_t start = 0; start < standard.size();) {
+        const size_t end = standard.find('\n', start);
+        const std::string line = standard.substr(start, end - start);
+        start = end + 1;
+        const int which = line.empty() || line[0] == '#' ? -1 : settingOf(line);
+        bool replaced = false;
+        for (const RefusedLine& k : keptLines)
+            if (which >= 0 && k.setting == which && !k.text.empty()) {
+                out += std::string(keptNote) + k.reason + "); it is kept as it was written.\n";
+                out += k.text + "\n";
+                replaced = true;
+            }
+        if (!replaced) out += line + "\n";
+    }
+    // Lines that name no setting, or one given again, at the end as they stood.
+    for (const RefusedLine& k : keptLines)
+        if (k.setting < 0 && !k.text.empty())
+            out += std::string(keptNote) + k.reason + "); it is kept as it was written.\n" + k.text + "\n";
+    if (!notes.empty()) {
+        out += "\n";
+        for (const std::string& note : notes) out += note + "\n";
+    }
+    return out;
 }
 
 std::string studentKeyName(std::string_view name) {

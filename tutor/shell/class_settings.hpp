@@ -38,9 +38,20 @@ struct ClassSettings {
     bool operator==(const ClassSettings&) const = default;
 };
 
+// A line that was left out, as it stands in the file, and why.
+struct RefusedLine {
+    int line = 0;          // from 1
+    int setting = -1;      // 0 seed, 1 sign, 2 power, 3 student-may-change, 4 areas,
+                           // 5 own-problems, 6 class-number; -1 when no setting is named
+    std::string text;      // the line as it stands, blanks at its ends dropped
+    std::string reason;    // "11 is not an area"
+};
+
 struct ClassSettingsReading {
     ClassSettings settings;      // what the good lines say; defaults for the rest
     std::vector<int> badLines;   // line numbers, from 1, of lines that were left out
+    std::vector<RefusedLine> refused;  // the same lines, in line order, with their reasons
+    std::vector<std::string> notes;    // the teacher's own # lines (not those the file is written with)
     bool found = false;          // false: no settings file, today's defaults
 };
 
@@ -56,8 +67,17 @@ std::string formatClassSettings(const ClassSettings& settings);
 // defaults with found false. Other failures of the file system raise their error numbers.
 ClassSettingsReading readClassSettings(common::FileSystem& files);
 
+// The same text with what a teacher's file held beyond the settings: a refused line of a
+// setting stays as it stood, in place of that setting's line and under a note saying why
+// the tutor leaves it out (so that a class is never widened to a default the teacher did
+// not choose), and the teacher's own notes follow at the end.
+std::string formatClassSettings(const ClassSettings& settings, const std::vector<RefusedLine>& keptLines,
+                                const std::vector<std::string>& notes);
+
 // Writes the settings file whole, in place of an old one.
 void writeClassSettings(common::FileSystem& files, const ClassSettings& settings);
+void writeClassSettings(common::FileSystem& files, const ClassSettings& settings,
+                        const std::vector<RefusedLine>& keptLines, const std::vector<std::string>& notes);
 
 // The starting state of a student's random source in one area (1 to 10): derived from the
 // name as studentKeyName reads it, the class number and the area, so that what a student
