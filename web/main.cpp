@@ -1,7 +1,7 @@
 // The browser page's program: the launcher, which starts the tutor in its place; quitting
 // either brings the launcher back to its start, as the page has nowhere else to go.
 
-#include "common/devices/browser_devices.hpp"
+#include "common/browser/browser_devices.hpp"
 #include "course_bridge.hpp"
 #include "edition_notices.hpp"
 #include "launcher/launcher.hpp"

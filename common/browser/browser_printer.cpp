@@ -1,4 +1,4 @@
-#include "common/devices/browser_printer.hpp"
+#include "common/browser/browser_printer.hpp"
 
 #include <emscripten.h>
 

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "common/console/console.hpp"
-#include "common/devices/browser_files.hpp"
-#include "common/devices/browser_printer.hpp"
-#include "common/devices/browser_terminal.hpp"
+#include "common/browser/browser_files.hpp"
+#include "common/browser/browser_printer.hpp"
+#include "common/browser/browser_terminal.hpp"
 #include "common/devices/system_clock.hpp"
 
 namespace common {

@@ -1,4 +1,4 @@
-#include "common/devices/browser_terminal.hpp"
+#include "common/browser/browser_terminal.hpp"
 
 #include <emscripten.h>
 

@@ -1,4 +1,4 @@
-#include "common/devices/browser_files.hpp"
+#include "common/browser/browser_files.hpp"
 
 #include <emscripten.h>
 #include <sys/stat.h>
