@@ -44,6 +44,7 @@ inline bool isExtended(const std::string& key) { return key.size() == 2 && key[0
 
 // Ordinary keys by their character code.
 inline constexpr int codeBackspace = 8;
+inline constexpr int codeTab = 9;
 inline constexpr int codeReturn = 13;
 inline constexpr int codeEscape = 27;
 

@@ -1,30 +1,22 @@
 // The page around the WebAssembly programs: draws the screen rows they send, queues the
 // keys of the page for them, stores their folder in the browser (IndexedDB), opens the
 // print dialog on their print jobs, and offers the folder's files for download and
-// upload. Loaded before meridox.js, which reads the Module settings made here.
+// upload. Loaded after key_numbers.js, before meridox.js, which reads the Module settings
+// made here.
 "use strict";
 
 const FOLDER = "/MERIDOX";
 const ROWS = 25;
 const EMPTY = 0x7fffffff;  // the key queue's "nothing waiting"
 
-// PC scan codes of the extended keys; the programs get character 0 and the code.
-const SCAN_CODES = {
-  ArrowUp: 72, ArrowDown: 80, ArrowLeft: 75, ArrowRight: 77,
-  Home: 71, End: 79, PageUp: 73, PageDown: 81, Insert: 82, Delete: 83,
-  F1: 59, F2: 60, F3: 61, F4: 62, F5: 63, F6: 64, F7: 65, F8: 66, F9: 67, F10: 68,
-};
-// Keys that are one control character.
-const CONTROL_KEYS = { Enter: 13, Escape: 27, Backspace: 8, Tab: 9 };
-
 // The number queued for a key event (see keyTextOfPageKey in browser_terminal.hpp), or
 // null when the key is the browser's own (shortcuts with Ctrl, Alt or Meta, F11, F12).
 function keyNumberOf(event) {
   if (event.ctrlKey || event.altKey || event.metaKey || event.isComposing) return null;
   const key = event.key;
-  if (key === "Tab" && event.shiftKey) return -15;
-  if (key in SCAN_CODES) return -SCAN_CODES[key];
-  if (key in CONTROL_KEYS) return CONTROL_KEYS[key];
+  // PAGE_KEY_NUMBERS (key_numbers.js, made by the build from the core's key codes).
+  if (event.shiftKey && ("Shift+" + key) in PAGE_KEY_NUMBERS) return PAGE_KEY_NUMBERS["Shift+" + key];
+  if (key in PAGE_KEY_NUMBERS) return PAGE_KEY_NUMBERS[key];
   if ([...key].length === 1) return key.codePointAt(0);
   return null;
 }

@@ -193,8 +193,12 @@ class Page:
 class PageTest:
     """A unittest mixin: a served folder and a browser per test, and the page open."""
 
+    def site(self):
+        """The folder served (a test may serve a changed copy of the page)."""
+        return site_folder()
+
     def setUp(self):
-        self.server = Server(site_folder())
+        self.server = Server(self.site())
         self.browser = Browser()
         self.page = Page(self.browser, self.server.url)
         self.page.open()

@@ -1,11 +1,15 @@
 """The page's keys give the programs the key texts the terminal gives: a table of browser
 keys and their texts (an ordinary key is one character, an extended key character 0 and
 its PC scan code), and typed, pasted and erased characters at a prompt."""
+import os
+import re
+import shutil
+import tempfile
 import unittest
 
 from selenium.webdriver.common.keys import Keys
 
-from page_driver import PageTest, chord
+from page_driver import PageTest, chord, site_folder
 
 EXTENDED = "\0"
 
@@ -37,7 +41,7 @@ KEY_TEXTS = [
 ]
 
 # The page's key numbers as the programs read them (keyTextOfPageKey in
-# common/devices/browser_terminal.hpp): -s for scan code s, else a character, which goes
+# common/browser/browser_terminal.hpp): -s for scan code s, else a character, which goes
 # through code page 437.
 KEY_TEXT_OF_NUMBER = """
 return arguments[0].map(n => n < 0 ? String.fromCharCode(0, -n)
@@ -92,6 +96,54 @@ class KeyEncodings(PageTest, unittest.TestCase):
         """)
         p.keys(Keys.ENTER)
         p.wait_for_text("You typed in Zoë Lee")
+
+
+# Browser keys (the event's key) that are no typed character, wider than the page knows.
+NAMED_KEYS = (["ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "Home", "End", "PageUp", "PageDown",
+               "Insert", "Delete", "Enter", "Escape", "Backspace", "Tab", "Clear", "ContextMenu", "Pause",
+               "PrintScreen", "CapsLock", "NumLock", "ScrollLock", "Shift", "Control", "Alt", "Meta",
+               "Dead", "Process", "Unidentified"]
+              + ["F%d" % n for n in range(1, 25)])
+ENTRY = re.compile(r'^  "([^"]+)": (-?\d+),$', re.M)
+
+
+class KeyNumbersFromTheCore(PageTest, unittest.TestCase):
+    """The page's key numbers come from the table the build writes from the core's key
+    codes: on a copy of the page whose table is changed, every key follows the change."""
+
+    def site(self):
+        self.folder = tempfile.mkdtemp(prefix="meridox-site-")
+        shutil.copytree(site_folder(), self.folder, dirs_exist_ok=True)
+        path = os.path.join(self.folder, "key_numbers.js")
+        with open(path) as f:
+            text = f.read()
+        # Every number moved away from any key code, keeping its sign (extended or not).
+        shifted = lambda n: n - 1000 if n < 0 else n + 1000
+        self.table = {name: shifted(int(n)) for name, n in ENTRY.findall(text)}
+        self.assertTrue({"ArrowUp", "F10", "Shift+Tab", "Enter", "Tab"} <= set(self.table), self.table)
+        with open(path, "w") as f:
+            f.write(ENTRY.sub(lambda m: '  "%s": %d,' % (m[1], shifted(int(m[2]))), text))
+        return self.folder
+
+    def tearDown(self):
+        super().tearDown()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def expected(self, key, shift):
+        if shift and "Shift+" + key in self.table:
+            return self.table["Shift+" + key]
+        if key in self.table:
+            return self.table[key]
+        return ord(key) if len(key) == 1 else None
+
+    def test_every_key_number_follows_the_table(self):
+        self.assertEqual(self.page.js("return PAGE_KEY_NUMBERS"), self.table)
+        for key in NAMED_KEYS + ["a", "Z", " ", "\u00e9"]:
+            for shift in (False, True):
+                with self.subTest(key=key, shift=shift):
+                    number = self.page.js("return keyNumberOf(new KeyboardEvent('keydown', "
+                                          "{key: arguments[0], shiftKey: arguments[1]}))", key, shift)
+                    self.assertEqual(number, self.expected(key, shift))
 
 
 if __name__ == "__main__":
