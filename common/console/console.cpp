@@ -218,13 +218,18 @@ std::string Console::waitKey() {
 }
 
 std::string Console::inputLine(std::string_view prompt, std::string_view offered) {
+    return inputLine(prompt, offered, maxLineLength);
+}
+
+std::string Console::inputLine(std::string_view prompt, std::string_view offered, size_t longest) {
+    longest = std::min(longest, maxLineLength);
     for (;;) {
         printText(*display_, prompt, Ending::None);
         printText(*display_, "? ", Ending::None);
         std::string line;
         std::vector<std::pair<int, int>> cells;  // where each typed character stands
         auto type = [&](std::uint8_t c) {
-            if (c < 32 || c == 127 || line.size() >= maxLineLength) return;
+            if (c < 32 || c == 127 || line.size() >= longest) return;
             if (screen_.cursorColumn() > Screen::columns) {
                 // The wrap to the next row; on the viewport's last row it scrolls, and the
                 // characters typed so far move up with it.

@@ -81,6 +81,9 @@ public:
     // `offered` text stands after the prompt as if typed (the student keeps, edits or
     // erases it); a line asked again starts empty.
     std::string inputLine(std::string_view prompt, std::string_view offered = {});
+    // The same, taking at most `longest` characters: what is typed or pasted beyond them is
+    // dropped, so that a field on a screen never runs past its room.
+    std::string inputLine(std::string_view prompt, std::string_view offered, size_t longest);
 
     // Printing to the printer builds a job; endPrintJob hands it over whole (nothing when
     // nothing was printed), abandonPrintJob drops it (the error trap: a job cut short by a

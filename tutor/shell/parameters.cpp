@@ -103,6 +103,10 @@ void changePowerOfTen(Tutor& t) {
     }
 }
 
+namespace {
+constexpr size_t longestFirstName = 20, longestLastName = 30;
+}  // namespace
+
 void enterName(Tutor& t) {
     auto& c = t.console;
     auto& s = t.settings;
@@ -110,7 +114,8 @@ void enterName(Tutor& t) {
     do {
         c.printAt(20, 2, "In order for the work to be as personal as possible, please type");
         c.print("  in your first name and press <RETURN> ", common::Ending::None);
-        const std::string first = c.inputLine("", t.course.firstName);
+        // Each name fits its row and the screens that show it; more typed or pasted is dropped.
+        const std::string first = c.inputLine("", t.course.firstName, longestFirstName);
         if (!first.empty()) s.firstName = first;
         if (s.firstName.empty()) s.firstName = " NO NAME";
         s.promptName = s.firstName;
@@ -121,7 +126,7 @@ void enterName(Tutor& t) {
         c.printAt(20, 12, " Now please type in your LAST NAME ");
         c.tab(13);
         c.print(" and then press <RETURN> ", common::Ending::None);
-        s.lastName = c.inputLine("", t.course.lastName);
+        s.lastName = c.inputLine("", t.course.lastName, longestLastName);
         if (s.lastName.empty()) s.lastName = " Entered";
         if (s.lastName == " Entered" && s.firstName != "No Name")
             s.fullName = s.firstName;

@@ -56,7 +56,8 @@ void showSummary(Tutor& t) {
     c.print(s.signMode == 1 ? "Positive and Negative numbers" : "only Positive Numbers");
 
     c.tab(13);
-    c.print(" From the MENU, " + s.fullName + ", your last choice");
+    // The name cut to the room the row has, so that the menu below never moves.
+    c.print(" From the MENU, " + s.fullName.substr(0, 33) + ", your last choice");
 
     const int last = n.lastSection;
     const std::string section = last >= 0 && last <= 5 ? t.menus.sectionLabel[static_cast<size_t>(last)] : "";

@@ -246,6 +246,22 @@ TEST(EnterName, Screens) {
     EXPECT_EQ(g.t.settings.fullName, "Ann");  // the first name alone until the last is typed
 }
 
+TEST(EnterName, APasteOrALongNameStaysInItsRoom) {
+    // 2,000 characters pasted at the first name, 300 typed at the last: each name keeps the
+    // room of its row (20 and 30), and the frame around stays as it is.
+    ShellFixture f;
+    f.h.keys.line(std::string(1990, 'x') + "0123456789");
+    f.h.keys.line(std::string(300, 'y'));
+    f.run(enterName);
+    expectParameterFrame(f);
+    EXPECT_EQ(f.t.settings.firstName, std::string(20, 'x'));
+    EXPECT_EQ(f.t.settings.lastName, std::string(30, 'y'));
+    EXPECT_EQ(f.row(20), "   You typed in " + std::string(20, 'x') + " " + std::string(30, 'y'));
+    // Nothing stands at the right edge of the message rows (row 23 is the frame's rule).
+    for (int row : {20, 21, 22, 24}) EXPECT_EQ(f.h.at(row, 78, 3), "   ") << row;
+    EXPECT_EQ(f.row(23), f.t.strings.sunRule);
+}
+
 TEST(ChangeAllSettings, TheFourScreensInTurn) {
     ShellFixture f;
     f.h.keys.line("45");

@@ -76,18 +76,16 @@ TEST(Summary, ClockIsReadAtEachDrawing) {
     EXPECT_EQ(f.row(17), f.from(13, " Problem #  0  Time 24:00:00 Date 12-31-1992"));
 }
 
-TEST(Summary, LongNameMovesTheRowsBelowDownAndScrolls) {
+TEST(Summary, ALongNameIsCutToItsRowAndMovesNothing) {
     ShellFixture f;
     f.t.settings.fullName = std::string(40, 'N');
     f.h.console.clearScreen();
     showSummary(f.t);
-    // The name row does not fit after the tab and starts a row lower; the line end after
-    // the last row, on row 24, scrolls everything up by one.
-    EXPECT_EQ(f.row(15), f.from(30, "Summary Screen"));
-    EXPECT_EQ(f.row(21), "");
-    EXPECT_EQ(f.row(22), " From the MENU, " + std::string(40, 'N') + ", your last choice");
+    // The name is cut to the 33 columns its row has after the tab; the rows stay in place.
+    EXPECT_EQ(f.row(16), f.from(30, "Summary Screen"));
+    EXPECT_EQ(f.row(22), f.from(13, " From the MENU, " + std::string(33, 'N') + ", your last choice"));
     EXPECT_EQ(f.row(23), f.from(19, "was  in  No problem so far"));
-    EXPECT_EQ(f.row(24), "");
+    EXPECT_EQ(f.h.at(22, 80, 1), " ");
 }
 
 TEST(Summary, RangeBeyondSinglePrecisionIsAnOverflow) {
