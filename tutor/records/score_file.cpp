@@ -103,6 +103,21 @@ void addResults(Tutor& t, const ScoreRecord& old) {
 
 enum class SaveChoice { save, add, back };
 
+// Prints a line of the question in rows of at most 79 columns, each further row broken at a
+// blank (or, in a word longer than a row, at the row's end) and starting with one, so that
+// no long name or file name runs past the last column and on into the next row mid-word.
+void printInRows(common::Console& c, std::string text) {
+    constexpr size_t width = 79;
+    while (text.size() > width) {
+        size_t cut = text.rfind(' ', width);
+        if (cut == std::string::npos || cut <= 1) cut = width;
+        c.print(text.substr(0, cut));
+        const size_t rest = text.find_first_not_of(' ', cut);
+        text = rest == std::string::npos ? std::string() : " " + text.substr(rest);
+    }
+    c.print(text);
+}
+
 // Before a save onto a file that holds another student's results, or this student's that
 // this session did not load or save: whose results and how many problems, then ADD (the
 // file's counts added to these), REPLACE, or back to the name.
@@ -129,8 +144,8 @@ SaveChoice askBeforeReplacing(Tutor& t, const std::string& name, ScoreRecord& ol
         second = other ? " They are not the results of " + t.settings.fullName + "."
                        : " They were not loaded in this session.";
     }
-    c.print(first);
-    c.print(second);
+    printInRows(c, first);
+    printInRows(c, second);
     c.print(canAdd ? " 1  ADD these results to them   2  REPLACE them   ENTER  back to the name"
                    : " 2  REPLACE it   ENTER  back to the name");
     for (;;) {

@@ -182,6 +182,16 @@ TEST_F(StudentRecord, ASaveAsksBeforeReplacingResultsItDidNotLoad) {
         EXPECT_EQ(rowsFrom(" The file ", 3), c.rows);
         EXPECT_EQ(disk.files, files);
     }
+    // A long name: the question's rows break at blanks and none reaches past column 79.
+    scoreFile("LONG.ZOR", "Maximiliana Konstantinopoulou-Featherstonehaugh", 1, 0);
+    keys.line("LONG");
+    EXPECT_EQ(run(saveScores), 0);
+    EXPECT_EQ(rowsFrom(" The file ", 4),
+              (std::vector<std::string>{" The file LONG.ZOR holds the results of Maximiliana",
+                                        " Konstantinopoulou-Featherstonehaugh: 1 problem, saved 12-20-2026.",
+                                        " They are not the results of Ann Lee.",
+                                        " 1  ADD these results to them   2  REPLACE them   ENTER  back to the name"}));
+    disk.files.erase("LONG.ZOR");
     // "1" is refused where nothing can be added; ESC goes back to the name like RETURN.
     keys.line("ODD");
     keys.key("1");
