@@ -44,6 +44,14 @@ struct PrintingTutor {
     common::FixedClock clock;
     common::Console console{keys, printer, disk, clock};
     tutor::Tutor t{console};
+
+    // The pages of a worksheet of every area with `perType` problems of each type.
+    std::vector<tutor::WorksheetPage> worksheetOfAllAreas(int perType) {
+        const auto problems = tutor::generateWorksheetProblems(t, tutor::worksheetAllAreas, perType);
+        const auto heading =
+            tutor::worksheetHeading(t, tutor::worksheetAllAreas, perType, static_cast<int>(problems.size()));
+        return tutor::layoutWorksheet(heading, problems, [&](int k) { return t.categories.categoryName(k); });
+    }
 };
 
 class CupsPrinting : public ::testing::Test {
@@ -82,10 +90,7 @@ TEST_F(CupsPrinting, AMissedProblemPrintedFiveTimesGivesFiveOneSheetJobs) {
 
 TEST_F(CupsPrinting, AWorksheetFilePrintedWithTheCommandInItsFirstLineComesOutWhole) {
     PrintingTutor p;
-    const auto problems = tutor::generateWorksheetProblems(p.t, tutor::worksheetAllAreas, 3);
-    const auto heading = tutor::worksheetHeading(p.t, tutor::worksheetAllAreas, 3, static_cast<int>(problems.size()));
-    const auto pages =
-        tutor::layoutWorksheet(heading, problems, [&](int k) { return p.t.categories.categoryName(k); });
+    const auto pages = p.worksheetOfAllAreas(3);
     ASSERT_GT(pages.size(), 10u);
     {
         tutor::WorksheetFile file(p.console, "W.TXT");
@@ -123,10 +128,7 @@ TEST_F(CupsPrinting, AWorksheetFilePrintedWithTheCommandInItsFirstLineComesOutWh
 
 TEST_F(CupsPrinting, AWorksheetHasAPageForEachOfItsPagesOnLetterAndA4) {
     PrintingTutor p;
-    const auto problems = tutor::generateWorksheetProblems(p.t, tutor::worksheetAllAreas, 5);
-    const auto heading = tutor::worksheetHeading(p.t, tutor::worksheetAllAreas, 5, static_cast<int>(problems.size()));
-    const auto pages =
-        tutor::layoutWorksheet(heading, problems, [&](int k) { return p.t.categories.categoryName(k); });
+    const auto pages = p.worksheetOfAllAreas(5);
     ASSERT_GT(pages.size(), 20u);
     size_t fullPages = 0;
     for (const auto& page : pages) fullPages += page.size() == 66 ? 1 : 0;
