@@ -25,7 +25,7 @@ KeyDecoder::Step give(size_t used, std::string key) { return {used, std::move(ke
 // The key of a typed character, by its code page 437 code.
 std::string typed(char32_t c) {
     if (auto code = cp437::fromTyped(c)) return std::string(1, static_cast<char>(*code));
-    return {};
+    return keys::lackingLetter;
 }
 
 struct Modifiers {

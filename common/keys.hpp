@@ -57,6 +57,11 @@ inline constexpr char ctrlZ = '\x1a';          // suspends; handled inside the t
 
 inline const std::string hangUp = extended(scanHangUp);
 
+// Not a key either: a typed character that code page 437 lacks (ø, Ł, €). It is never kept;
+// a line input shows it as "?" for as long as it stands, so that it is not lost without a word.
+inline constexpr int scanLackingLetter = 250;
+inline const std::string lackingLetter = extended(scanLackingLetter);
+
 // Ctrl-C and Ctrl-\ both lead to the program's quit question.
 inline bool isQuitRequest(const std::string& key) {
     return key.size() == 1 && (key[0] == ctrlC || key[0] == ctrlBackslash);

@@ -53,12 +53,13 @@ std::string keyTextOfPageKey(int key) {
     if (key < 0) return std::string(1, '\0') + static_cast<char>(-key);
     if (key < 128) return std::string(1, static_cast<char>(key));
     auto code = cp437::fromTyped(static_cast<char32_t>(key));
-    if (!code) return {};
+    if (!code) return keys::lackingLetter;
     return std::string(1, static_cast<char>(*code));
 }
 
 std::string BrowserTerminal::pollKey() {
-    // A typed character without a code page 437 code is passed over, as the terminal does.
+    // Keys the page has no text for are passed over; a typed character without a code page
+    // 437 code comes as keys::lackingLetter, as from the terminal.
     for (;;) {
         int key = pageNextKey();
         if (key == 0x7FFFFFFF) return {};  // the queue is empty

@@ -1,5 +1,6 @@
 #include "common/console/console.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <vector>
@@ -228,8 +229,10 @@ std::string Console::inputLine(std::string_view prompt, std::string_view offered
         printText(*display_, "? ", Ending::None);
         std::string line;
         std::vector<std::pair<int, int>> cells;  // where each typed character stands
-        auto type = [&](std::uint8_t c) {
+        std::vector<bool> lacking;                // which of them stand for a letter not kept
+        auto type = [&](std::uint8_t c, bool lacks = false) {
             if (c < 32 || c == 127 || line.size() >= longest) return;
+            lacking.push_back(lacks);
             if (screen_.cursorColumn() > Screen::columns) {
                 // The wrap to the next row; on the viewport's last row it scrolls, and the
                 // characters typed so far move up with it.
@@ -246,12 +249,14 @@ std::string Console::inputLine(std::string_view prompt, std::string_view offered
         offered = {};
         for (;;) {
             std::string k = waitKey();
+            if (k == keys::lackingLetter) type('?', true);
             if (k.size() != 1) continue;  // extended keys do nothing here
             auto c = static_cast<std::uint8_t>(k[0]);
             if (c == keys::codeReturn) break;
             if (c == keys::codeBackspace) {
                 if (line.empty()) continue;
                 line.pop_back();
+                lacking.pop_back();
                 auto [r, col] = cells.back();
                 cells.pop_back();
                 if (r < screen_.viewportTop()) continue;  // scrolled out of sight
@@ -263,6 +268,15 @@ std::string Console::inputLine(std::string_view prompt, std::string_view offered
             type(c);
         }
         screen_.lineEnd();
+        // The letters not kept leave the text; the caller can tell that they were typed.
+        lettersNotKept_ = static_cast<int>(std::count(lacking.begin(), lacking.end(), true));
+        lastLineShown_ = line;
+        if (lettersNotKept_ > 0) {
+            std::string kept;
+            for (size_t n = 0; n < line.size(); ++n)
+                if (!lacking[n]) kept += line[n];
+            line = kept;
+        }
 
         size_t i = line.find_first_not_of(' ');
         if (i == std::string::npos) return {};

@@ -84,6 +84,11 @@ public:
     // The same, taking at most `longest` characters: what is typed or pasted beyond them is
     // dropped, so that a field on a screen never runs past its room.
     std::string inputLine(std::string_view prompt, std::string_view offered, size_t longest);
+    // How many characters the code page lacks were typed into the last line read (shown
+    // as "?" there, and left out of the text it gave).
+    int lettersNotKept() const { return lettersNotKept_; }
+    // The last line read as it was shown, with those characters as "?".
+    const std::string& lastLineShown() const { return lastLineShown_; }
 
     // Printing to the printer builds a job; endPrintJob hands it over whole (nothing when
     // nothing was printed), abandonPrintJob drops it (the error trap: a job cut short by a
@@ -157,6 +162,8 @@ private:
     std::unique_ptr<Destination> printer_;
     std::array<std::unique_ptr<Channel>, 16> channels_;
     bool quitPending_ = false;  // Ctrl-C typed during a wait, answered at the next key read
+    int lettersNotKept_ = 0;
+    std::string lastLineShown_;
 };
 
 }  // namespace common

@@ -138,7 +138,7 @@ const std::vector<Case> encodings = {
     {"escape then ctrl-c", "\x1b\x03", {esc, "\x03"}},
     {"letters", "ab1", {"a", "b", "1"}},
     {"e acute utf-8", "\xc3\xa9", {"\x82"}},
-    {"letter without cp437 code", "\xc5\x82", {}},
+    {"letter without cp437 code", "\xc5\x82", {common::keys::lackingLetter}},
     {"broken utf-8", "\xc3" "a", {"a"}},
     {"stray continuation", "\xa9" "b", {"b"}},
     // answers of the terminal and reports: dropped whole
@@ -188,12 +188,12 @@ TEST(KeyDecoder, EightBitSetReadsLettersAndItsControlCodes) {
     const KeyDecoder d = KeyDecoder::eightBit(latin1);
     EXPECT_EQ(shown(d.decodeAll("\xe9")), shown({"\x82"}));       // é
     EXPECT_EQ(shown(d.decodeAll("\xc7\xfc")), shown({"\x80", "\x81"}));  // Ç ü
-    EXPECT_EQ(shown(d.decodeAll("\xa4")), shown({}));             // ¤ has no code page 437 code
+    EXPECT_EQ(shown(d.decodeAll("\xa4")), shown({common::keys::lackingLetter}));  // ¤ has no code page 437 code
     EXPECT_EQ(shown(d.decodeAll("\x9b" "A")), shown({up}));       // 8-bit CSI
     EXPECT_EQ(shown(d.decodeAll("\x8fM")), shown({"\r"}));        // 8-bit SS3
     EXPECT_EQ(shown(d.decodeAll("\x9b?64;1c")), shown({}));
     EXPECT_EQ(shown(d.decodeAll("\x85x")), shown({"x"}));
-    EXPECT_EQ(shown(d.decodeAll("\x1b\x83\xf5\n")), shown({"\r"}));  // Alt with a control code; õ has no code; LF
+    EXPECT_EQ(shown(d.decodeAll("\x1b\x83\xf5\n")), shown({common::keys::lackingLetter, "\r"}));  // Alt with a control code; õ has no code; LF
     EXPECT_EQ(shown(d.decodeAll("\x1b[A")), shown({up}));
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "common/keys.hpp"
 #include "process_helpers.hpp"
 #include "support/built_programs.hpp"
 #include "tmux_pane.hpp"
@@ -189,12 +190,10 @@ TEST_F(KeyEcho, EveryKeyArrivesWithItsCode) {
     }
 }
 
-TEST_F(KeyEcho, LetterWithoutCodePage437CodeIsDropped) {
+TEST_F(KeyEcho, LetterWithoutCodePage437CodeArrivesAsALetterNotKept) {
     ASSERT_TRUE(start());
-    int before = count();
-    pane->send("ł");
+    EXPECT_EQ(key("ł"), "KEY 0 " + std::to_string(common::keys::scanLackingLetter));
     EXPECT_EQ(key("z"), "KEY 122");
-    EXPECT_EQ(count(), before + 1);
 }
 
 TEST_F(KeyEcho, EscapeArrivesPromptly) {

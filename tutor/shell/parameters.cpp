@@ -111,11 +111,13 @@ void enterName(Tutor& t) {
     auto& c = t.console;
     auto& s = t.settings;
     drawParameterFrame(t);
-    do {
+    for (;;) {
         c.printAt(20, 2, "In order for the work to be as personal as possible, please type");
         c.print("  in your first name and press <RETURN> ", common::Ending::None);
         // Each name fits its row and the screens that show it; more typed or pasted is dropped.
         const std::string first = c.inputLine("", t.course.firstName, longestFirstName);
+        int notKept = c.lettersNotKept();
+        const std::string firstShown = c.lastLineShown();
         if (!first.empty()) s.firstName = first;
         if (s.firstName.empty()) s.firstName = " NO NAME";
         s.promptName = s.firstName;
@@ -127,6 +129,8 @@ void enterName(Tutor& t) {
         c.tab(13);
         c.print(" and then press <RETURN> ", common::Ending::None);
         s.lastName = c.inputLine("", t.course.lastName, longestLastName);
+        notKept += c.lettersNotKept();
+        const std::string lastShown = c.lastLineShown();
         if (s.lastName.empty()) s.lastName = " Entered";
         if (s.lastName == " Entered" && s.firstName != "No Name")
             s.fullName = s.firstName;
@@ -134,10 +138,20 @@ void enterName(Tutor& t) {
             s.fullName = s.firstName + " " + s.lastName;
 
         clearMessageArea(t);
+        if (notKept > 0) {
+            // Letters the code page lacks would be left out of the name without a word.
+            c.printAt(20, 3, " You typed in " + firstShown + " " + lastShown);
+            c.printAt(21, 3, " The letters shown as ? cannot be kept: the tutor's character set lacks");
+            c.printAt(22, 3, " them. Please type the name without them.    Press RETURN");
+            waitReturnOrOne(t);
+            clearMessageArea(t);
+            continue;
+        }
         c.printAt(20, 3, " You typed in ", common::Ending::None);
         c.print(s.fullName);
         c.print(t.messages(3));
-    } while (waitReturnOrOne(t) == "1");
+        if (waitReturnOrOne(t) != "1") break;
+    }
     // In a course that kept the student's scores the student goes on from those; elsewhere
     // the student's latest score file of the folder is offered.
     if (!t.course.scoreFile.empty())

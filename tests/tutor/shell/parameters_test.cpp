@@ -227,6 +227,46 @@ TEST(EnterName, OneAtTheConfirmationAsksBothAgain) {
     EXPECT_EQ(f.h.keys.pending(), 0u);
 }
 
+TEST(EnterName, LettersThatCannotBeKeptAreShownAndTheNameAskedAgain) {
+    // «Søren Ødegaard»: ø and Ø have no code page 437 code.
+    ShellFixture f;
+    const std::string lacking = common::keys::lackingLetter;
+    f.h.keys.type("S");
+    f.h.keys.key(lacking);
+    f.h.keys.line("ren");
+    f.h.keys.key(lacking);
+    f.h.keys.line("degaard");
+    f.h.keys.enter();  // past the notice
+    f.h.keys.line("Soren");
+    f.h.keys.line("Odegaard");
+    f.h.keys.enter();
+    enterName(f.t);
+    EXPECT_EQ(f.t.settings.fullName, "Soren Odegaard");
+    EXPECT_EQ(f.h.keys.pending(), 0u);
+
+    // The notice itself, where the keys run out at it.
+    ShellFixture g;
+    g.h.keys.type("S");
+    g.h.keys.key(lacking);
+    g.h.keys.line("ren");
+    g.h.keys.key(lacking);
+    g.h.keys.line("degaard");
+    g.run(enterName);
+    EXPECT_EQ(g.row(20), "   You typed in S?ren ?degaard");
+    EXPECT_EQ(g.row(21), "   The letters shown as ? cannot be kept: the tutor's character set lacks");
+    EXPECT_EQ(g.row(22), "   them. Please type the name without them.    Press RETURN");
+    // Backspace over a letter not kept takes it back: nothing is asked.
+    ShellFixture b;
+    b.h.keys.type("Bo");
+    b.h.keys.key(lacking);
+    b.h.keys.key("\b");
+    b.h.keys.line("b");
+    b.h.keys.line("Ray");
+    b.h.keys.enter();
+    enterName(b.t);
+    EXPECT_EQ(b.t.settings.fullName, "Bob Ray");
+}
+
 TEST(EnterName, Screens) {
     ShellFixture f;
     f.t.settings.firstName.clear();
