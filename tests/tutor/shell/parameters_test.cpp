@@ -229,13 +229,16 @@ TEST(EnterName, OneAtTheConfirmationAsksBothAgain) {
 
 TEST(EnterName, LettersThatCannotBeKeptAreShownAndTheNameAskedAgain) {
     // «Søren Ødegaard»: ø and Ø have no code page 437 code.
-    ShellFixture f;
     const std::string lacking = common::keys::lackingLetter;
-    f.h.keys.type("S");
-    f.h.keys.key(lacking);
-    f.h.keys.line("ren");
-    f.h.keys.key(lacking);
-    f.h.keys.line("degaard");
+    auto typeSorenOdegaard = [&](ShellFixture& x) {
+        x.h.keys.type("S");
+        x.h.keys.key(lacking);
+        x.h.keys.line("ren");
+        x.h.keys.key(lacking);
+        x.h.keys.line("degaard");
+    };
+    ShellFixture f;
+    typeSorenOdegaard(f);
     f.h.keys.enter();  // past the notice
     f.h.keys.line("Soren");
     f.h.keys.line("Odegaard");
@@ -246,11 +249,7 @@ TEST(EnterName, LettersThatCannotBeKeptAreShownAndTheNameAskedAgain) {
 
     // The notice itself, where the keys run out at it.
     ShellFixture g;
-    g.h.keys.type("S");
-    g.h.keys.key(lacking);
-    g.h.keys.line("ren");
-    g.h.keys.key(lacking);
-    g.h.keys.line("degaard");
+    typeSorenOdegaard(g);
     g.run(enterName);
     EXPECT_EQ(g.row(20), "   You typed in S?ren ?degaard");
     EXPECT_EQ(g.row(21), "   The letters shown as ? cannot be kept: the tutor's character set lacks");
