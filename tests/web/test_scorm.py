@@ -16,7 +16,7 @@ import zipfile
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from page_driver import Browser, Page, Server, site_folder
+from page_driver import Browser, Page, Server, site_folder, the_problem
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.dirname(os.path.dirname(HERE))
@@ -147,10 +147,7 @@ class InACourse(unittest.TestCase):
         p.wait_for_text("Press the NUMBER of your choice.")
         p.keys("1")
         p.wait_for_text("You have three more tries.")
-        found = re.search(r"The sum of two numbers is\s+(-?\d+) and the larger exceeds the\s+smaller by\s+(-?\d+)",
-                          " ".join(p.rows()))
-        self.assertIsNotNone(found, p.screen())
-        right = (int(found.group(1)) - int(found.group(2))) // 2
+        _, right = the_problem(p)
         typed = answers(right)
         for i, answer in enumerate(typed):
             p.idle()

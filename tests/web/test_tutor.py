@@ -6,7 +6,7 @@ import unittest
 
 from selenium.webdriver.common.keys import Keys
 
-from page_driver import PageTest
+from page_driver import PageTest, the_problem
 
 
 class StudentVisit(PageTest, unittest.TestCase):
@@ -23,10 +23,7 @@ class StudentVisit(PageTest, unittest.TestCase):
         """The answer of the NUMBER problem of type 1 on the screen."""
         p = self.page
         p.wait_for_text("You have three more tries.")
-        found = re.search(r"The sum of two numbers is\s+(-?\d+) and the larger exceeds the\s+smaller by\s+(-?\d+)",
-                          " ".join(p.rows()))
-        self.assertIsNotNone(found, p.screen())
-        return (int(found.group(1)) - int(found.group(2))) // 2
+        return the_problem(p)[1]
 
     def test_practice_to_mastery_then_my_progress(self):
         p = self.page
@@ -77,10 +74,7 @@ class StudentVisit(PageTest, unittest.TestCase):
         p.wait_for_text("Press the NUMBER of your choice.")
         p.keys("1")
         p.wait_for_text("You have three more tries.")
-        found = re.search(r"The sum of two numbers is\s+(-?\d+) and the larger exceeds the\s+smaller by\s+(-?\d+)",
-                          " ".join(p.rows()))
-        self.assertIsNotNone(found, p.screen())
-        answer = (int(found.group(1)) - int(found.group(2))) // 2
+        _, answer = the_problem(p)
 
         p.type_line(str(answer + 1))
         p.wait_for_text("That leaves two tries.")
