@@ -33,9 +33,14 @@ struct TutorCounters {
     float percentCorrect = 0;
     int menuItem = 0;          // the highlighted item of the menu in use; the choice after RETURN
     int lastSection = 0;       // main-menu item chosen last, 1 to 5
-    int currentCategory = 0;   // 1 to 10; 11 after the category loops of the reports
-    int currentType = 0;
+    // The area of the student's last choice, as the summary names it: 1 to 10; 0 before
+    // any; noCategory once the score sheet, the printer report, a worksheet, a save or a
+    // load went over every area.
+    int currentCategory = 0;
 };
+
+// The summary's last choice after something that went over every area: no area's name.
+inline constexpr int noCategory = categoryCount + 1;
 
 struct ScoreTable {
     // [category 0..10][type 0..5]
@@ -110,8 +115,6 @@ struct Tutor {
     // The right and wrong counts as last saved or loaded (all 0 at start); results that
     // differ from them are not saved yet.
     decltype(ScoreTable::rightCount) keptRight{}, keptWrong{};
-    // The key text of the last RETURN-or-1 wait.
-    std::string key;
     // The score file saved or loaded last; empty before the first.
     std::string scoreFileName;
     // Rows shown above the title box of the parameter screens (the name entry at start-up

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "common/errors.hpp"
+#include "common/key_wait.hpp"
 #include "common/values.hpp"
 #include "tutor/records/file_names.hpp"
 #include "tutor/records/records.hpp"
@@ -73,8 +74,7 @@ void takeScoreRecord(Tutor& t, const std::string& name, ScoreRecord in) {
     t.scores.scoreTime = std::move(in.scoreTime);
     t.categories.typeCount = in.typeCount;
     keepResults(t, name);
-    t.counters.currentCategory = categoryCount + 1;
-    t.counters.currentType = in.typeCount[categoryCount] + 1;
+    t.counters.currentCategory = noCategory;
     // The first name and the last name from either side of the first blank; a name
     // without a blank is the first name alone. Prompts and praise use the first name, or
     // the whole name when it starts with a blank.
@@ -223,7 +223,7 @@ void loadScores(Tutor& t) {
     if (hasUnsavedResults(t)) {
         c.print(" The results of " + t.settings.fullName + " are not saved yet and would be lost.");
         c.print(" LOAD " + name + " anyway?   1 for YES   ENTER for NO");
-        if (waitReturnOrOne(t) != "1") return;
+        if (common::waitReturnOrOne(t.console) != "1") return;
     }
 
     // All of it was good: now it replaces the student's.
@@ -301,6 +301,8 @@ void saveScores(Tutor& t) {
     try {
         c.openFile(name, "O", scoreChannel);
         writeScores(t);
+        // The save went over every area: the summary names none as the last choice.
+        t.counters.currentCategory = noCategory;
         c.closeFile(scoreChannel);
     } catch (...) {
         t.scores = before;
@@ -324,14 +326,11 @@ void saveScores(Tutor& t) {
         c.print(" Its new lines go with the next save.");
     }
     c.print(t.messages(2));
-    waitReturnOrOne(t);
+    common::waitReturnOrOne(t.console);
 }
 
 void writeScores(Tutor& t) {
     writeScoreLines(t, t.console.channel(scoreChannel), t.scores.scoreDate, t.scores.scoreTime);
-    // Where the loops over the areas and types leave the counters.
-    t.counters.currentCategory = categoryCount + 1;
-    t.counters.currentType = t.categories.typeCount[categoryCount] + 1;
 }
 
 std::string scoreFileText(const Tutor& t, const std::string& date, const std::string& time) {

@@ -1,5 +1,6 @@
 // The score sheet on the screen, in pages measured by a line count of its own: a category
 // line counts 1, a type line 2, and the rule of equals signs nothing.
+#include "common/key_wait.hpp"
 #include "tutor/records/records.hpp"
 #include "tutor/records/score_lines.hpp"
 #include "tutor/shell/work_frame.hpp"
@@ -8,20 +9,18 @@ namespace tutor {
 
 void showScoreSheet(Tutor& t) {
     auto& c = t.console;
-    auto& n = t.counters;
     auto& screen = c.display();
     c.clearScreen();
     printScoreHeader(screen, t);
     int lineCount = 5;
-    for (n.currentCategory = 1; n.currentCategory <= categoryCount; ++n.currentCategory) {
-        const int k = n.currentCategory;
+    for (int k = 1; k <= categoryCount; ++k) {
         printCategoryLine(screen, t, k);
         lineCount += 1;
-        for (n.currentType = 1; n.currentType <= t.categories.typeCount[static_cast<size_t>(k)]; ++n.currentType) {
-            printTypeLine(screen, t, k, n.currentType);
+        for (int type = 1; type <= t.categories.typeCount[static_cast<size_t>(k)]; ++type) {
+            printTypeLine(screen, t, k, type);
             if (lineCount >= 25) {
                 // A new page with the short header: no name, date or time.
-                waitReturnOrOne(t);
+                common::waitReturnOrOne(t.console);
                 c.clearScreen();
                 printScoreTitle(screen);
                 c.print(scoreColumnHeader);
@@ -33,7 +32,9 @@ void showScoreSheet(Tutor& t) {
         }
         c.print(equalsRule);
     }
-    waitReturnOrOne(t);
+    // The sheet went over every area: the summary names none as the last choice.
+    t.counters.currentCategory = noCategory;
+    common::waitReturnOrOne(t.console);
 }
 
 }  // namespace tutor

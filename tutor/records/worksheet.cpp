@@ -53,7 +53,7 @@ int askPerType(Tutor& t) {
 bool askForFile(Tutor& t) {
     clearMessageArea(t);
     t.console.printAt(20, 3, " TYPE  1  to save it as a text file    -   PRESS ENTER to print it");
-    return waitReturnOrOne(t) == "1";
+    return common::waitReturnOrOne(t.console) == "1";
 }
 
 void showDone(Tutor& t, const std::string& what) {
@@ -61,7 +61,7 @@ void showDone(Tutor& t, const std::string& what) {
     // From column 1: the notice before it began there.
     t.console.printAt(20, 1, "  " + what);
     t.console.printAt(21, 20, t.messages(2));
-    waitReturnOrOne(t);
+    common::waitReturnOrOne(t.console);
 }
 
 std::string areaLabel(const Tutor& t, int area) {
@@ -78,7 +78,7 @@ bool askToReplace(Tutor& t, const std::string& name) {
     clearMessageArea(t);
     t.console.printAt(20, 1, " There is already a file " + name + " in this directory.");
     t.console.print(" TYPE  1  to replace it    -   PRESS ENTER to choose another name");
-    return waitReturnOrOne(t) == "1";
+    return common::waitReturnOrOne(t.console) == "1";
 }
 
 std::string askWorksheetFileName(Tutor& t) {
@@ -106,7 +106,6 @@ std::vector<WorksheetProblem> generateWorksheetProblems(Tutor& t, int area, int 
     }
     std::vector<WorksheetProblem> problems = generateSelectedProblems(
         t.settings, [&t](int k) -> common::RandomSource& { return problemSource(t, k); }, selection);
-    t.counters.currentCategory = categoryCount + 1;
     return problems;
 }
 
@@ -208,6 +207,7 @@ void makeWorksheet(Tutor& t) {
     if (toFile) file.emplace(t.console, name);
 
     std::vector<WorksheetProblem> problems = generateWorksheetProblems(t, area, perType);
+    t.counters.currentCategory = noCategory;
     WorksheetHeading heading = worksheetHeading(t, area, perType, static_cast<int>(problems.size()));
     std::vector<WorksheetPage> pages =
         layoutWorksheet(heading, problems, [&](int k) { return t.categories.categoryName(k); });

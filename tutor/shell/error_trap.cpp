@@ -3,6 +3,7 @@
 
 #include "common/error_report.hpp"
 #include "common/errors.hpp"
+#include "common/key_wait.hpp"
 #include "tutor/shell/shell.hpp"
 #include "tutor/shell/work_frame.hpp"
 
@@ -30,7 +31,7 @@ void errorTrap(Tutor& t, int errorNumber, int menuItem, const std::string& reaso
     c.normal();
     clearMessageArea(t);
     c.printAt(21, 20, t.messages(2));
-    waitReturnOrOne(t);
+    common::waitReturnOrOne(t.console);
 
     // A score file cut short by the failure is dropped, keeping any old file of that name.
     c.abandonFile(1);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/errors.hpp"
+#include "common/key_wait.hpp"
 #include "tutor/records/records.hpp"
 #include "tutor/shell/class_rules.hpp"
 #include "tutor/shell/shell.hpp"
@@ -100,10 +101,10 @@ void quitPath(Tutor& t) {
     c.resetViewport();  // Ctrl-C may come while a key concept has the viewport narrowed
     clearMessageArea(t);
     c.printAt(21, 3, " ARE YOU SURE YOU WISH TO QUIT - 1 FOR YES   ENTER FOR NO");
-    if (waitReturnOrOne(t) != "1") return;
+    if (common::waitReturnOrOne(t.console) != "1") return;
     clearMessageArea(t);
     c.printAt(21, 3, " PRESS ENTER TO END  -  1 to SAVE RESULTS TO DISK FIRST");
-    if (waitReturnOrOne(t) == "1") saveScores(t);
+    if (common::waitReturnOrOne(t.console) == "1") saveScores(t);
     c.clearScreen();
     c.endProgram();
 }

@@ -4,6 +4,7 @@
 // work; the screen then asks again.
 #include <algorithm>
 
+#include "common/key_wait.hpp"
 #include "common/values.hpp"
 #include "tutor/problems/number_limits.hpp"
 #include "tutor/records/records.hpp"
@@ -70,7 +71,7 @@ void changeSignMode(Tutor& t) {
     c.print("            PRESS  RETURN   for only POSITIVE numbers (GOOD IDEA!!) ", common::Ending::None);
     for (;;) {
         NumberSettings tried = t.settings;
-        tried.signMode = common::store(common::readNumber(waitReturnOrOne(t)));
+        tried.signMode = common::store(common::readNumber(common::waitReturnOrOne(t.console)));
         if (settingsWork(tried)) {
             t.settings.signMode = tried.signMode;
             return;
@@ -143,14 +144,14 @@ void enterName(Tutor& t) {
             c.printAt(20, 3, " You typed in " + firstShown + " " + lastShown);
             c.printAt(21, 3, " The letters shown as ? cannot be kept: the tutor's character set lacks");
             c.printAt(22, 3, " them. Please type the name without them.    Press RETURN");
-            waitReturnOrOne(t);
+            common::waitReturnOrOne(t.console);
             clearMessageArea(t);
             continue;
         }
         c.printAt(20, 3, " You typed in ", common::Ending::None);
         c.print(s.fullName);
         c.print(t.messages(3));
-        if (waitReturnOrOne(t) != "1") break;
+        if (common::waitReturnOrOne(t.console) != "1") break;
     }
     // In a course that kept the student's scores the student goes on from those; elsewhere
     // the student's latest score file of the folder is offered.

@@ -26,7 +26,7 @@ void showNotice(Tutor& t, const std::string& first, const std::string& second) {
     c.printAt(20, 2, first);
     if (!second.empty()) c.printAt(21, 2, second);
     c.printAt(22, 20, t.messages(2), common::Ending::None);
-    waitReturnOrOne(t);
+    common::waitReturnOrOne(t.console);
 }
 
 std::string lineList(const std::vector<int>& lines, size_t room) {
@@ -38,11 +38,6 @@ std::string lineList(const std::vector<int>& lines, size_t room) {
         text += next;
     }
     return text;
-}
-
-const std::string& waitReturnOrOne(Tutor& t) {
-    t.key = common::waitReturnOrOne(t.console);
-    return t.key;
 }
 
 }  // namespace tutor

@@ -21,7 +21,5 @@ void drawDialogueFrame(Tutor& t);
 void showNotice(Tutor& t, const std::string& first, const std::string& second);
 // "3, 7 and 12", cut short with "..." so that it fits its room.
 std::string lineList(const std::vector<int>& lines, size_t room);
-// Waits for RETURN or "1" and keeps the key text in t.key.
-const std::string& waitReturnOrOne(Tutor& t);
 
 }  // namespace tutor

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "common/key_wait.hpp"
 #include "tutor/shell/work_frame.hpp"
 #include "tutor/study/study.hpp"
 
@@ -99,7 +100,7 @@ void showKeyConcept(Tutor& t, int category) {
                     "               " + t.messages(2);
     // Too long for the rest of row 19, so it starts on row 20 and the sun row stays whole.
     c.printAt(19, 2, t.messages(1));
-    waitReturnOrOne(t);
+    common::waitReturnOrOne(t.console);
 }
 
 }  // namespace tutor

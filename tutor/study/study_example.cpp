@@ -1,3 +1,4 @@
+#include "common/key_wait.hpp"
 #include "tutor/problems/problem_layout.hpp"
 #include "tutor/shell/work_frame.hpp"
 #include "tutor/study/study.hpp"
@@ -15,7 +16,6 @@ void studyExample(Tutor& t, int chosenCategory) {
     generateProblemSet(t, chosenCategory);
     const int type = pickProblemType(t, chosenCategory);
     if (type == 0) return;
-    t.counters.currentType = type;
     drawWorkFrame(t);
 
     const auto category = static_cast<size_t>(chosenCategory);
@@ -27,7 +27,7 @@ void studyExample(Tutor& t, int chosenCategory) {
     showProblemText(t, layout.statement, statement);
     for (size_t k = 0; k < 3; ++k) showProblemText(t, layout.solution[k], solution[k + 1]);
     c.printAt(19, 3, t.messages(4));
-    waitReturnOrOne(t);
+    common::waitReturnOrOne(t.console);
 }
 
 }  // namespace tutor

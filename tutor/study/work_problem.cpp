@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "common/console/cp437.hpp"
+#include "common/key_wait.hpp"
 #include "common/message_area.hpp"
 #include "common/values.hpp"
 #include "tutor/problems/problem_layout.hpp"
@@ -139,7 +140,6 @@ void workProblemOfType(Tutor& t, int category, int picked) {
     auto& n = t.counters;
     int tryNumber = 1;
     n.currentCategory = category;
-    n.currentType = picked;
     const auto c = static_cast<size_t>(category);
     const auto type = static_cast<size_t>(picked);
     const std::string& answer = t.problems.answer[c][type];
@@ -182,7 +182,7 @@ void workProblemOfType(Tutor& t, int category, int picked) {
         con.print("   Do you wish to have this problem printed out to save it for further study");
         con.tab(25);
         con.print(" 1 for YES - ENTER means NO ");
-        if (waitReturnOrOne(t) == "1") printProblem(t, category, picked);
+        if (common::waitReturnOrOne(t.console) == "1") printProblem(t, category, picked);
         return;
     }
 
@@ -195,7 +195,7 @@ void workProblemOfType(Tutor& t, int category, int picked) {
     addOne(n.totalTries);
     tellCourse(t, typed);
     con.printAt(21, 3, t.messages(2));
-    waitReturnOrOne(t);
+    common::waitReturnOrOne(t.console);
 }
 
 }  // namespace tutor

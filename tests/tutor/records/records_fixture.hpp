@@ -28,13 +28,13 @@ struct ScoreState {
     std::string fullName, firstName, lastName, promptName, scoreDate, scoreTime;
     std::array<int, categoryCount + 1> typeCount{};
     decltype(ScoreTable::rightCount) right{}, wrong{}, percent{};
-    int currentCategory = 0, currentType = 0;
+    int currentCategory = 0;
     bool operator==(const ScoreState&) const = default;
 
     static ScoreState of(const Tutor& t) {
         return {t.settings.fullName,  t.settings.firstName, t.settings.lastName,       t.settings.promptName,
                 t.scores.scoreDate,   t.scores.scoreTime,   t.categories.typeCount,    t.scores.rightCount,
-                t.scores.wrongCount,  t.scores.percentRight, t.counters.currentCategory, t.counters.currentType};
+                t.scores.wrongCount,  t.scores.percentRight, t.counters.currentCategory};
     }
 };
 

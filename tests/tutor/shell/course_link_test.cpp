@@ -137,10 +137,8 @@ TEST_F(CourseWork, TheScoreFileTextIsTheSavedFileAndChangesNothing) {
     t.scores.wrongCount[3][4] = 1;
     t.scores.percentRight[3][4] = 67;
     t.counters.currentCategory = 3;
-    t.counters.currentType = 4;
     const std::string text = scoreFileText(t, "12-31-2026", "09:10:11");
     EXPECT_EQ(t.counters.currentCategory, 3);
-    EXPECT_EQ(t.counters.currentType, 4);
     EXPECT_TRUE(t.scores.scoreDate.empty());
 
     h.clock.reading = {2026, 12, 31, 9, 10, 11, 0};

@@ -61,7 +61,7 @@ TEST_F(KeyConcepts, OnlyReturnOrOneEndsTheScreen) {
 
     h.keys.type("1");
     showKeyConcept(t, 1);
-    EXPECT_EQ(t.key, "1");
+    EXPECT_EQ(h.keys.pending(), 0u) << "the 1 ended the screen";
 }
 
 TEST_F(KeyConcepts, AgeChartHeadingAndMessageForEachArea) {

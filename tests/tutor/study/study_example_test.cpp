@@ -23,7 +23,6 @@ TEST_F(StudyExample, NumberTypeOneLayout) {
     h.keys.enter();
     study(number);
     EXPECT_EQ(t.counters.currentCategory, number);
-    EXPECT_EQ(t.counters.currentType, 1);
 
     const auto& solution = next.solution[1];
     ASSERT_EQ(linesOf(solution[1]).size(), 1u);
@@ -91,7 +90,6 @@ TEST_F(StudyExample, LeavingThePickerCountsNothing) {
         // The picker's list is still on the screen: no study screen was drawn.
         EXPECT_EQ(h.row(5), " 0.)  For NO selection");
         EXPECT_EQ(t.counters.currentCategory, coin);
-        EXPECT_EQ(t.counters.currentType, 0);
     }
     EXPECT_EQ(t.counters.problemNumber, 0);
     EXPECT_EQ(t.counters.totalTries, 0);

@@ -169,7 +169,6 @@ TEST_F(WorkProblem, ThreeWrongAnswers) {
     EXPECT_EQ(t.scores.rightCount[coin][2], 0);
     EXPECT_EQ(t.scores.percentRight[coin][2], 0);
     EXPECT_EQ(n.currentCategory, coin);
-    EXPECT_EQ(n.currentType, 2);
 
     // The answer, then the print offer; RETURN declined it.
     EXPECT_EQ(h.row(20), std::string(24, ' ') + "The answer ,Ann, is X = " + answer);
@@ -241,7 +240,6 @@ TEST_F(WorkProblem, LeavingThePickerChangesNoCounter) {
     }
     EXPECT_EQ(t.counters.problemNumber, 0);
     EXPECT_EQ(t.counters.totalTries, 0);
-    EXPECT_EQ(t.counters.currentType, 0);
 }
 
 TEST(UpdatePercentages, RoundsHalvesUp) {
@@ -346,7 +344,6 @@ TEST_F(WorkProblem, ATypeChosenByTheCallerIsWorkedAndRecorded) {
     EXPECT_EQ(h.keys.pending(), 0u);
     EXPECT_EQ(t.scores.rightCount[coin][2], 1);
     EXPECT_EQ(t.counters.currentCategory, coin);
-    EXPECT_EQ(t.counters.currentType, 2);
     ASSERT_EQ(t.history.session.size(), 1u);
     const Attempt& a = t.history.session[0];
     EXPECT_EQ(a.category, coin);
