@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "tutor/shell/class_settings.hpp"
+#include "tutor/records/class_settings.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -5,7 +5,7 @@
 
 #include "common/errors.hpp"
 #include "support/console_fixture.hpp"
-#include "tutor/records/records.hpp"
+#include "tutor/screens/records.hpp"
 
 namespace {
 

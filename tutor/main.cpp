@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "common/devices/real_devices.hpp"
-#include "tutor/records/records.hpp"
+#include "tutor/screens/records.hpp"
 #include "tutor/shell/shell.hpp"
 #include "tutor/state.hpp"
 

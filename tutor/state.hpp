@@ -12,8 +12,8 @@
 #include "tutor/problems/generators.hpp"
 #include "tutor/problems/operands.hpp"
 #include "tutor/problems/problem_set.hpp"
+#include "tutor/records/class_settings.hpp"
 #include "tutor/records/history.hpp"
-#include "tutor/shell/class_settings.hpp"
 
 namespace tutor {
 

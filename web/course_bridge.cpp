@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/console/cp437.hpp"
-#include "tutor/records/records.hpp"
+#include "tutor/screens/records.hpp"
 #include "tutor/state.hpp"
 
 namespace web {

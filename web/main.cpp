@@ -5,7 +5,7 @@
 #include "course_bridge.hpp"
 #include "edition_notices.hpp"
 #include "launcher/launcher.hpp"
-#include "tutor/records/records.hpp"
+#include "tutor/screens/records.hpp"
 #include "tutor/shell/shell.hpp"
 #include "tutor/state.hpp"
 

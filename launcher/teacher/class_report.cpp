@@ -6,7 +6,7 @@
 #include "common/errors.hpp"
 #include "common/values.hpp"
 #include "launcher/teacher/csv_cells.hpp"
-#include "tutor/shell/class_settings.hpp"
+#include "tutor/records/class_settings.hpp"
 
 namespace launcher::teacher {
 

@@ -8,7 +8,7 @@
 #include "launcher/launcher.hpp"
 #include "launcher/teacher/teacher.hpp"
 #include "tutor/problems/number_limits.hpp"
-#include "tutor/shell/class_settings.hpp"
+#include "tutor/records/class_settings.hpp"
 
 namespace launcher::teacher {
 

@@ -12,8 +12,8 @@
 #include "launcher/teacher/teacher.hpp"
 #include "launcher/teacher/teacher_files.hpp"
 #include "tutor/problems/generators.hpp"
+#include "tutor/records/class_settings.hpp"
 #include "tutor/records/worksheet.hpp"
-#include "tutor/shell/class_settings.hpp"
 
 namespace launcher::teacher {
 

@@ -8,13 +8,13 @@
 #include "class_folder_fixture.hpp"
 #include "common/console/cp437.hpp"
 #include "common/errors.hpp"
+#include "common/keys.hpp"
 #include "launcher/launcher.hpp"
 #include "launcher/teacher/class_report.hpp"
 #include "launcher/teacher/command_line.hpp"
 #include "launcher/teacher/teacher.hpp"
 #include "support/console_fixture.hpp"
-#include "tutor/shell/class_settings.hpp"
-#include "common/keys.hpp"
+#include "tutor/records/class_settings.hpp"
 
 using namespace launcher::teacher;
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "common/values.hpp"
+#include "tutor/records/class_settings.hpp"
 #include "tutor/records/worksheet_layout.hpp"
-#include "tutor/shell/class_settings.hpp"
 
 namespace tutor {
 

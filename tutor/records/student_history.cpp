@@ -8,10 +8,10 @@
 
 #include "common/console/cp437.hpp"
 #include "common/errors.hpp"
+#include "tutor/records/class_settings.hpp"
 #include "tutor/records/history.hpp"
-#include "tutor/records/records.hpp"
-#include "tutor/shell/class_settings.hpp"
-#include "tutor/shell/work_frame.hpp"
+#include "tutor/screens/records.hpp"
+#include "tutor/screens/work_frame.hpp"
 
 namespace tutor {
 

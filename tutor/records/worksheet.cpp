@@ -10,8 +10,8 @@
 #include "tutor/problems/generators.hpp"
 #include "tutor/records/class_worksheet.hpp"
 #include "tutor/records/file_names.hpp"
-#include "tutor/records/records.hpp"
-#include "tutor/shell/work_frame.hpp"
+#include "tutor/screens/records.hpp"
+#include "tutor/screens/work_frame.hpp"
 
 namespace tutor {
 

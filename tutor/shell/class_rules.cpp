@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/errors.hpp"
-#include "tutor/shell/work_frame.hpp"
+#include "tutor/screens/work_frame.hpp"
 
 namespace tutor {
 

@@ -4,8 +4,8 @@
 #include "common/error_report.hpp"
 #include "common/errors.hpp"
 #include "common/key_wait.hpp"
+#include "tutor/screens/work_frame.hpp"
 #include "tutor/shell/shell.hpp"
-#include "tutor/shell/work_frame.hpp"
 
 namespace tutor {
 

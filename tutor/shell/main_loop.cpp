@@ -9,10 +9,10 @@
 
 #include "common/errors.hpp"
 #include "common/key_wait.hpp"
-#include "tutor/records/records.hpp"
+#include "tutor/screens/records.hpp"
+#include "tutor/screens/work_frame.hpp"
 #include "tutor/shell/class_rules.hpp"
 #include "tutor/shell/shell.hpp"
-#include "tutor/shell/work_frame.hpp"
 #include "tutor/study/study.hpp"
 
 namespace tutor {

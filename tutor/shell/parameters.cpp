@@ -7,10 +7,10 @@
 #include "common/key_wait.hpp"
 #include "common/values.hpp"
 #include "tutor/problems/number_limits.hpp"
-#include "tutor/records/records.hpp"
+#include "tutor/screens/records.hpp"
+#include "tutor/screens/work_frame.hpp"
 #include "tutor/shell/class_rules.hpp"
 #include "tutor/shell/shell.hpp"
-#include "tutor/shell/work_frame.hpp"
 
 namespace tutor {
 

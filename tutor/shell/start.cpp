@@ -1,7 +1,7 @@
 // The tutor's start: screen set-up, the tables, the name entry, then the main loop.
 #include <string>
 
-#include "tutor/records/records.hpp"
+#include "tutor/screens/records.hpp"
 #include "tutor/shell/class_rules.hpp"
 #include "tutor/shell/main_loop.hpp"
 #include "tutor/shell/shell.hpp"

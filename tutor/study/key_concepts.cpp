@@ -1,7 +1,7 @@
 #include <array>
 
 #include "common/key_wait.hpp"
-#include "tutor/shell/work_frame.hpp"
+#include "tutor/screens/work_frame.hpp"
 #include "tutor/study/study.hpp"
 
 namespace tutor {

@@ -1,7 +1,7 @@
 // Practice of what the student needs, chosen from the mastery of each type.
 #include "common/keys.hpp"
-#include "tutor/records/records.hpp"
-#include "tutor/shell/work_frame.hpp"
+#include "tutor/screens/records.hpp"
+#include "tutor/screens/work_frame.hpp"
 #include "tutor/study/study.hpp"
 
 namespace tutor {

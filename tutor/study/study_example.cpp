@@ -1,6 +1,6 @@
 #include "common/key_wait.hpp"
 #include "tutor/problems/problem_layout.hpp"
-#include "tutor/shell/work_frame.hpp"
+#include "tutor/screens/work_frame.hpp"
 #include "tutor/study/study.hpp"
 
 namespace tutor {

@@ -8,7 +8,7 @@
 #include "tutor/problems/problem_layout.hpp"
 #include "tutor/records/mastery.hpp"
 #include "tutor/records/score_parse.hpp"
-#include "tutor/shell/work_frame.hpp"
+#include "tutor/screens/work_frame.hpp"
 #include "tutor/study/study.hpp"
 
 namespace tutor {

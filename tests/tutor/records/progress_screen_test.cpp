@@ -7,7 +7,7 @@
 #include "common/errors.hpp"
 #include "common/keys.hpp"
 #include "tests/support/console_fixture.hpp"
-#include "tutor/records/records.hpp"
+#include "tutor/screens/records.hpp"
 #include "tutor/state.hpp"
 
 namespace tutor {

@@ -10,7 +10,7 @@
 #include "common/console/console.hpp"
 #include "common/console/headless.hpp"
 #include "common/errors.hpp"
-#include "tutor/records/records.hpp"
+#include "tutor/screens/records.hpp"
 #include "tutor/state.hpp"
 
 namespace tutor::testing {

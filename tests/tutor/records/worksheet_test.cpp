@@ -13,8 +13,8 @@
 #include "common/errors.hpp"
 #include "support/console_fixture.hpp"
 #include "tutor/problems/generators.hpp"
-#include "tutor/records/records.hpp"
 #include "tutor/records/worksheet.hpp"
+#include "tutor/screens/records.hpp"
 
 namespace {
 

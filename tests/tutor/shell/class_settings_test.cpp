@@ -1,13 +1,13 @@
 // The class settings file: reading and writing it, and what it changes in the tutor.
-#include "tutor/shell/class_settings.hpp"
+#include "tutor/records/class_settings.hpp"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "tests/tutor/shell/shell_fixture.hpp"
-#include "tutor/records/records.hpp"
 #include "tutor/records/worksheet.hpp"
+#include "tutor/screens/records.hpp"
 #include "tutor/shell/class_rules.hpp"
 
 namespace tutor::testing {

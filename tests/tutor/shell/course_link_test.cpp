@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/tutor/study/study_fixture.hpp"
-#include "tutor/records/records.hpp"
 #include "tutor/records/score_parse.hpp"
+#include "tutor/screens/records.hpp"
 #include "tutor/shell/shell.hpp"
 
 namespace tutor::testing {

@@ -6,7 +6,7 @@
 
 #include "common/keys.hpp"
 #include "tests/tutor/shell/shell_fixture.hpp"
-#include "tutor/records/records.hpp"
+#include "tutor/screens/records.hpp"
 
 namespace tutor::testing {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "tests/tutor/study/study_fixture.hpp"
 #include "tutor/records/mastery.hpp"
-#include "tutor/records/records.hpp"
+#include "tutor/screens/records.hpp"
 
 using namespace tutor;
 using namespace tutor::testing;

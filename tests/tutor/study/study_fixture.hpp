@@ -10,7 +10,7 @@
 #include "common/values.hpp"
 #include "tests/support/console_fixture.hpp"
 #include "tutor/problems/generators.hpp"
-#include "tutor/shell/work_frame.hpp"
+#include "tutor/screens/work_frame.hpp"
 #include "tutor/state.hpp"
 #include "tutor/study/study.hpp"
 

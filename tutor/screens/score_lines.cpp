@@ -1,4 +1,4 @@
-#include "tutor/records/score_lines.hpp"
+#include "tutor/screens/score_lines.hpp"
 
 namespace tutor {
 

@@ -1,4 +1,4 @@
-#include "tutor/shell/work_frame.hpp"
+#include "tutor/screens/work_frame.hpp"
 
 #include "common/key_wait.hpp"
 #include "common/message_area.hpp"

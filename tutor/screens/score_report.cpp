@@ -2,9 +2,9 @@
 // above the score line of every problem type; a job cut short by a failure prints nothing.
 #include "common/key_wait.hpp"
 #include "common/message_area.hpp"
-#include "tutor/records/records.hpp"
-#include "tutor/records/score_lines.hpp"
-#include "tutor/shell/work_frame.hpp"
+#include "tutor/screens/records.hpp"
+#include "tutor/screens/score_lines.hpp"
+#include "tutor/screens/work_frame.hpp"
 
 namespace tutor {
 

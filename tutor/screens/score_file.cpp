@@ -15,11 +15,11 @@
 #include "common/errors.hpp"
 #include "common/key_wait.hpp"
 #include "common/values.hpp"
+#include "tutor/records/class_settings.hpp"
 #include "tutor/records/file_names.hpp"
-#include "tutor/records/records.hpp"
 #include "tutor/records/score_parse.hpp"
-#include "tutor/shell/class_settings.hpp"
-#include "tutor/shell/work_frame.hpp"
+#include "tutor/screens/records.hpp"
+#include "tutor/screens/work_frame.hpp"
 
 namespace tutor {
 

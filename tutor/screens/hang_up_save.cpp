@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "tutor/records/file_names.hpp"
-#include "tutor/records/records.hpp"
 #include "tutor/records/score_parse.hpp"
+#include "tutor/screens/records.hpp"
 
 namespace tutor {
 

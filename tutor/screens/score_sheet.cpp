@@ -1,9 +1,9 @@
 // The score sheet on the screen, in pages measured by a line count of its own: a category
 // line counts 1, a type line 2, and the rule of equals signs nothing.
 #include "common/key_wait.hpp"
-#include "tutor/records/records.hpp"
-#include "tutor/records/score_lines.hpp"
-#include "tutor/shell/work_frame.hpp"
+#include "tutor/screens/records.hpp"
+#include "tutor/screens/score_lines.hpp"
+#include "tutor/screens/work_frame.hpp"
 
 namespace tutor {
 

@@ -1,4 +1,4 @@
-#include "tutor/shell/class_settings.hpp"
+#include "tutor/records/class_settings.hpp"
 
 #include <algorithm>
 #include <set>

@@ -7,10 +7,10 @@
 #include "common/keys.hpp"
 #include "common/menu/menu.hpp"
 #include "common/values.hpp"
+#include "tutor/records/class_settings.hpp"
 #include "tutor/records/mastery.hpp"
-#include "tutor/records/records.hpp"
 #include "tutor/records/score_parse.hpp"
-#include "tutor/shell/class_settings.hpp"
+#include "tutor/screens/records.hpp"
 
 namespace tutor {
 
