@@ -5,11 +5,13 @@
 // 1 when any problem or version is unsound.
 //
 //   problem_audit [--count N] [--setting NAME]... [--types C.T,...] [--threads N] [--examples]
-//                 [--no-versions] [--list]
+//                 [--no-versions] [--list] [--show N]
 //
 // Each area of each setting is audited on its own, on --threads threads (default 8); the
 // report follows the order of the list (--list). --types judges only the types named
-// (« 1.4,3.5»: category.type); --examples prints the first problem found for each reason.
+// (« 1.4,3.5»: category.type); --examples prints the first problem found for each reason;
+// --show N prints the first N problems of each type judged (statement, key, solution lines)
+// with what the audit found in them.
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -36,6 +38,7 @@ const char* const areaNames[] = {"",     "NUMBER",     "AGE",     "GEOMETRY", "M
                                  "COIN", "INVESTMENT", "PERCENT", "WORK",     "LEVER"};
 
 bool showExamples = false;
+long showCount = 0;
 bool checkVersionsToo = true;
 
 // Different problems of a type are counted up to this many.
@@ -57,7 +60,8 @@ const char* kindOf(const std::string& why) {
                                         "not whole",     "cents",                  "line cut",
                                         "crosses the frame", "number text",        "generation ended",
                                         "not positive",  "too large",              "blend price",
-                                        "name missing",  "no single answer",       "unreadable"};
+                                        "name missing",  "no single answer",       "unreadable",
+                                        "hint"};
     for (const char* k : kinds)
         if (why.rfind(k, 0) == 0) return k;
     return "other";
@@ -135,14 +139,23 @@ AreaResult auditArea(const NamedSetting& s, int area, long count) {
             for (size_t line = 0; line < 3; ++line) p.solution[line] = set.solution[static_cast<size_t>(t)][line + 1];
             if (one.different.size() < differentCap) one.different.insert(std::hash<std::string>{}(p.statement));
             bool sound = true, apart = false;
-            for (const std::string& f : audit::checkProblem(p, powerOfTen)) {
+            const std::vector<std::string> findings = audit::checkProblem(p, powerOfTen);
+            if (g < showCount) {
+                appendf(out, "    %s %d.%d #%ld: %s\n      key%s\n", s.name.c_str(), area, t, g, flat(p.statement).c_str(),
+                        p.answer.c_str());
+                for (const std::string& line : p.solution) appendf(out, "      | %s\n", flat(line).c_str());
+                for (const std::string& f : findings) appendf(out, "      finding: %s\n", f.c_str());
+            }
+            for (const std::string& f : findings) {
                 const bool isApart = audit::isApart(f);
                 auto& counts = isApart ? one.apart : one.reasons;
                 apart = apart || isApart;
                 sound = sound && isApart;
-                if (++counts[f] == 1 && showExamples)
+                if (++counts[f] == 1 && showExamples) {
                     appendf(out, "    example of \"%s\":\n      %s\n      answer%s\n", f.c_str(),
                             flat(p.statement).c_str(), p.answer.c_str());
+                    for (const std::string& line : p.solution) appendf(out, "      | %s\n", flat(line).c_str());
+                }
             }
             if (sound) ++one.sound;
             if (apart) ++r.apart;
@@ -189,7 +202,7 @@ void runParallel(size_t n, unsigned threads, Job job) {
 int usage() {
     std::fprintf(stderr,
                  "usage: problem_audit [--count N] [--setting NAME]... [--types C.T,...] [--threads N] [--examples] "
-                 "[--no-versions] [--list]\n");
+                 "[--no-versions] [--list] [--show N]\n");
     return 2;
 }
 
@@ -203,6 +216,8 @@ int main(int argc, char** argv) {
             count = std::atol(argv[++i]);
         } else if (std::strcmp(argv[i], "--threads") == 0 && i + 1 < argc) {
             threads = static_cast<unsigned>(std::max(1, std::atoi(argv[++i])));
+        } else if (std::strcmp(argv[i], "--show") == 0 && i + 1 < argc) {
+            showCount = std::atol(argv[++i]);
         } else if (std::strcmp(argv[i], "--examples") == 0) {
             showExamples = true;
         } else if (std::strcmp(argv[i], "--no-versions") == 0) {

@@ -42,6 +42,11 @@ public:
         std::vector<std::string> key = numberTexts(p.answer);
         if (key.size() == 1) key_ = exactOf(key[0]);
         asked_ = askedRounding(p.statement);
+        for (size_t line = 0; line < 3; ++line)
+            for (const std::string& t : numberTexts(p.solution[line])) {
+                hints_[line].push_back(*exactOf(t));
+                hintPlaces_[line].push_back(placesOf(t));
+            }
     }
 
     // The statement must hold at least `count` numbers and the answer one.
@@ -114,6 +119,45 @@ public:
         const double approx = rational.get_d() + std::sqrt(radicand.get_d()) * half.get_d();
         out_.emplace_back(nearKey(approx, std::nullopt) ? "key rounded, not asked" : "key wrong");
     }
+    // The unknown X of a solution line's equations: the key, or where the statement asks for
+    // a rounding, the exact answer before it.
+    Exact unknown(const Exact& exact) const { return asked_ ? exact : key(); }
+
+    // Solution line `line` (1 to 3) must show exactly these numbers in this order: numbers
+    // of the statement as shown, the key, the constants its words write (« d1», « .05X»,
+    // « 90\xF8») and the values the solution works out, each equal to its exact value from
+    // the shown numbers. A number that misses its value by less than a unit of its own
+    // last place is rounded or noisy (« hint inexact»); any other miss is « hint wrong»;
+    // more or fewer numbers than the line's words call for is « hint unreadable».
+    void hint(int line, std::initializer_list<Exact> expected) {
+        const auto k = static_cast<size_t>(line - 1);
+        const std::vector<Exact>& shown = hints_[k];
+        const std::string where = " hint " + std::to_string(line);
+        if (shown.size() != expected.size()) {
+            out_.push_back("hint unreadable:" + where);
+            return;
+        }
+        size_t i = 0;
+        for (const Exact& want : expected) {
+            const Exact& got = shown[i];
+            if (got != want) {
+                const bool close = abs(got - want) < step(hintPlaces_[k][i]) || abs(got - want) * 1000000 <= abs(want);
+                out_.push_back((close ? "hint inexact:" : "hint wrong:") + where);
+                return;
+            }
+            ++i;
+        }
+        readHints_[k] = true;
+    }
+    // An equation solution line `line` writes, judged on the numbers the line shows (h, in
+    // the line's order) with X replaced by its value: it must hold exactly. Only judged
+    // once the line's numbers were read (hint).
+    template <class Equation>
+    void holds(int line, Equation equation) {
+        const auto k = static_cast<size_t>(line - 1);
+        if (readHints_[k] && !equation(hints_[k])) out_.push_back("hint equation: hint " + std::to_string(line));
+    }
+
     // The story's people: `count` different names of the name list.
     void names(int count) {
         std::set<std::string> seen;
@@ -145,7 +189,12 @@ private:
     std::vector<int> places_;
     std::optional<Exact> key_;
     std::optional<Exact> asked_;
+    std::array<std::vector<Exact>, 3> hints_;
+    std::array<std::vector<int>, 3> hintPlaces_;
+    std::array<bool, 3> readHints_{};
 };
+
+using Hint = std::vector<Exact>;
 
 const Exact one(1), two(2), hundred(100);
 
@@ -155,6 +204,11 @@ void checkNumber(int type, Check& c) {
         if (!c.readable(2)) return;
         c.positive(c.n(1), "difference");
         c.answer((c.n(0) - c.n(1)) / 2);
+        // X + X + D = S
+        c.hint(1, {});
+        c.hint(2, {c.n(1)});
+        c.hint(3, {c.n(1), c.n(0)});
+        c.holds(3, [x = c.key()](const Hint& h) { return x + x + h[0] == h[1]; });
         return;
     case 2: {  // x + a x + (x + a x) / 4 = T
         if (!c.readable(2)) return;
@@ -162,12 +216,22 @@ void checkNumber(int type, Check& c) {
         if (!c.single(share)) return;
         c.shownExactly(0, c.key() * share, "total");
         c.answer(c.n(0) / share);
+        // X + aX + 1/4 (X + aX) = T
+        c.hint(1, {});
+        c.hint(2, {c.n(1), c.n(1)});
+        c.hint(3, {c.n(0), c.n(1), c.n(1), c.n(0)});
+        c.holds(3, [x = c.key()](const Hint& h) { return x + h[1] * x + (x + h[2] * x) / 4 == h[3]; });
         return;
     }
     case 3:  // c x - b = R
         if (!c.readable(3) || !c.single(c.n(1))) return;
         c.shownExactly(2, c.n(1) * c.key() - c.n(0), "difference");
         c.answer((c.n(2) + c.n(0)) / c.n(1));
+        // « place -b after cX», then cX - b = R
+        c.hint(1, {});
+        c.hint(2, {c.n(0), c.n(1)});
+        c.hint(3, {c.n(1), c.n(0), c.n(2)});
+        c.holds(3, [x = c.key()](const Hint& h) { return h[0] * x - h[1] == h[2]; });
         return;
     case 4:  // x + x + 1 + x + 2 = U
         if (!c.readable(1)) return;
@@ -175,11 +239,23 @@ void checkNumber(int type, Check& c) {
         c.whole(c.key(), "integer");
         c.shownExactly(0, c.key() * 3 + 3, "sum");
         c.answer((c.n(0) - 3) / 3);
+        // X, X + 1, X + 2 and their sum
+        c.hint(1, {});
+        c.hint(2, {1, 2});
+        c.hint(3, {c.n(0), 1, 2, c.n(0)});
+        c.holds(3, [x = c.key()](const Hint& h) { return x + x + h[1] + x + h[2] == h[3]; });
         return;
     case 5:  // sum S, difference D: the smallest
         if (!c.readable(2)) return;
         c.positive(c.n(1), "difference");
         c.answer((c.n(0) - c.n(1)) / 2);
+        // X is the larger, S - X the smaller: X - (S - X) = D, or X - S + X = D
+        c.hint(1, {c.n(0), c.n(0)});
+        c.hint(2, {});
+        c.hint(3, {c.n(1), c.n(0), c.n(1), c.n(0), c.n(1)});
+        c.holds(3, [x = Exact(c.n(0) - c.key())](const Hint& h) {
+            return x - (h[1] - x) == h[2] && x - h[3] + x == h[4];
+        });
         return;
     }
 }
@@ -195,6 +271,10 @@ void checkAge(int type, Check& c) {
         c.positive(x, "sister's age");
         c.shownExactly(3, m * (c.key() + b) - a * c.key(), "remainder");
         c.answer(x);
+        // the chart: sister X, aX; boy X + b, m(X + b)
+        c.hint(1, {});
+        c.hint(2, {a});
+        c.hint(3, {b, m, b});
         return;
     }
     case 2: {  // x + i + (x - a + i) = s
@@ -208,6 +288,11 @@ void checkAge(int type, Check& c) {
         c.positive(x - a, "younger age");
         c.shownExactly(2, 2 * c.key() - a + 2 * i, "sum of ages");
         c.answer(x);
+        // the chart: X, X + i; X - a, X - a + i; X + i + (X - a + i) = s
+        c.hint(1, {});
+        c.hint(2, {i, a, a, i});
+        c.hint(3, {i, a, i, s});
+        c.holds(3, [x = c.key()](const Hint& h) { return x + h[0] + (x - h[1] + h[2]) == h[3]; });
         return;
     }
     case 3: {  // (x - e) + (g x - e) = s
@@ -223,6 +308,11 @@ void checkAge(int type, Check& c) {
         c.positive(g * x - e, "other age years ago");
         c.shownExactly(2, (one + g) * c.key() - 2 * e, "sum of ages");
         c.answer(x);
+        // the chart: X, X - e; gX, gX - e; X - e + (gX - e) = s
+        c.hint(1, {});
+        c.hint(2, {e, g, g, e});
+        c.hint(3, {e, g, e, s});
+        c.holds(3, [x = c.key()](const Hint& h) { return x - h[0] + (h[1] * x - h[2]) == h[3]; });
         return;
     }
     }
@@ -238,6 +328,11 @@ void checkGeometry(int type, Check& c) {
         const Exact x = p / (2 + 2 * g);
         c.positive(x, "side");
         c.answer(g * x * x);
+        // P = 2L + 2W with W = X, L = gX; p = 2X + 2(gX) and the width it gives
+        c.hint(1, {});
+        c.hint(2, {2, 2, p, 2, 2, g});
+        c.hint(3, {p, 2, 2, g, x});
+        c.holds(3, [](const Hint& h) { return h[0] == h[1] * h[4] + h[2] * (h[3] * h[4]); });
         return;
     }
     case 2: {  // 2x + 2(e x + g) = p
@@ -250,6 +345,11 @@ void checkGeometry(int type, Check& c) {
         c.positive(x, "width");
         c.shownExactly(0, 2 * (e * c.key() + g) + 2 * c.key(), "perimeter");
         c.answer(x);
+        // L = eX + g; p = 2(X) + 2(eX + g)
+        c.hint(1, {});
+        c.hint(2, {e, g, 2, 2});
+        c.hint(3, {p, 2, 2, e, g});
+        c.holds(3, [x = c.key()](const Hint& h) { return h[0] == h[1] * x + h[2] * (h[3] * x + h[4]); });
         return;
     }
     case 3: {  // x + x + a + 90 = 180
@@ -259,6 +359,11 @@ void checkGeometry(int type, Check& c) {
         const Exact x = (90 - a) / 2;
         c.positive(x, "angle");
         c.answer(x);
+        // one 90 degrees, 3 angles adding up to 180; X + X + a + 90 = 180
+        c.hint(1, {});
+        c.hint(2, {90, 3, 180});
+        c.hint(3, {a, 90, 180});
+        c.holds(3, [x = c.key()](const Hint& h) { return x + x + h[0] + h[1] == h[2]; });
         return;
     }
     case 4: {  // x + b x + a = 90; the smaller of x and 90 - x
@@ -271,6 +376,11 @@ void checkGeometry(int type, Check& c) {
         c.positive(x, "angle");
         c.positive(90 - x, "other angle");
         c.answer(std::min(x, Exact(90 - x)));
+        // X, the smallest angle: X + bX + a = 90
+        c.hint(1, {});
+        c.hint(2, {90});
+        c.hint(3, {b, a, 90});
+        c.holds(3, [x = c.unknown(std::min(x, Exact(90 - x)))](const Hint& h) { return x + h[0] * x + h[1] == h[2]; });
         return;
     }
     case 5: {  // x^2 + (s - x)^2 = h; the larger leg (s + sqrt(2h - s^2)) / 2
@@ -285,6 +395,16 @@ void checkGeometry(int type, Check& c) {
         c.shownExactly(0, c.key() * c.key() + (s - c.key()) * (s - c.key()), "square of the hypotenuse");
         if (d == 0) c.positive(d, "smaller side");  // two equal sides: no larger one
         c.answerRoot(s / 2, d, Exact(1, 2));
+        // X and s - X; X^2 + (s - X)^2 = h squared out, combined, halved and factored
+        const Exact& k = c.key();
+        c.hint(1, {s});
+        c.hint(2, {s, h});
+        c.hint(3, {s * s, s, s, h, 2, 2 * s, s * s - h, 0, s, (s * s - h) / 2, 0, k, s - k, 0});
+        c.holds(3, [x = k](const Hint& l) {
+            return x * x + l[0] - l[1] * x - l[2] * x + x * x == l[3] && l[4] * x * x - l[5] * x + l[6] == l[7] &&
+                   x * x - l[8] * x + l[9] == l[10] && (x - l[11]) * (x - l[12]) == l[13] &&
+                   l[11] + l[12] == l[8] && l[11] * l[12] == l[9];
+        });
         return;
     }
     }
@@ -299,7 +419,14 @@ void checkMotion(int type, Check& c) {
         c.positive(a - b, "speed upstream");
         c.positive(q, "hours");
         if (!c.single(a)) return;
-        c.answer(q * (a - b) * (a + b) / (2 * a));
+        const Exact x = q * (a - b) * (a + b) / (2 * a);
+        c.answer(x);
+        // d1 = r1 t1, d2 = r2 t2; t1 = X/(a+b), t2 = X/(a-b); q = X/(a+b) + X/(a-b)
+        c.hint(1, {1, 1, 1, 2, 2, 2});
+        c.hint(2, {1, 1, 1, 1, 2, 2, 2, 2, 1, a, b, 2, a, b});
+        c.hint(3, {1, 2, q, a, b, a, b});
+        if (a + b == 0) return;
+        c.holds(3, [x = c.unknown(x)](const Hint& h) { return h[2] == x / (h[3] + h[4]) + x / (h[5] - h[6]); });
         return;
     }
     case 2: {  // b t + a (t + d) = apart
@@ -315,6 +442,11 @@ void checkMotion(int type, Check& c) {
         c.positive(t, "time");
         c.shownExactly(0, (a + b) * c.key() + a * d, "miles apart");
         c.answer(t);
+        // the chart: d1 = bX, d2 = a(X + d); apart = bX + a(X + d)
+        c.hint(1, {d, d});
+        c.hint(2, {1, b, b, 2, a, d, a, d});
+        c.hint(3, {apart, 1, 2, apart, b, a, d});
+        c.holds(3, [x = c.key()](const Hint& h) { return h[3] == h[4] * x + h[5] * (x + h[6]); });
         return;
     }
     }
@@ -338,6 +470,14 @@ void checkMixture(int type, Check& c) {
         c.positive(r, "pounds asked for");
         c.positive(t - r, "pounds of the other tea");
         c.answer(x);
+        // p1 X + p2 (t - X) = m (t), its parentheses cleared, like terms combined and moved
+        c.hint(1, {p1, t, p2});
+        c.hint(2, {1, 2, p1, p2, t, m, t});
+        c.hint(3, {p1, p2 * t, p2, m * t, p1 - p2, p2 * t, m * t, p1 - p2, m * t - p2 * t});
+        c.holds(2, [x](const Hint& h) { return h[2] * x + h[3] * (h[4] - x) == h[5] * h[6]; });
+        c.holds(3, [x](const Hint& h) {
+            return h[0] * x + h[1] - h[2] * x == h[3] && h[4] * x + h[5] == h[6] && h[7] * x == h[8];
+        });
         return;
     }
     case 2: {  // v p + 100 x = n (x + v)
@@ -351,6 +491,13 @@ void checkMixture(int type, Check& c) {
         const Exact x = v * (n - p) / (hundred - n);
         c.positive(roundedTo(x, one), "gallons asked for");
         c.answer(x);
+        // (v)(p) + 100X = n(X + v), its parentheses cleared
+        c.hint(1, {v});
+        c.hint(2, {v, v, p, 100, n});
+        c.hint(3, {v, p, 100, n, v, v * p, 100, n, n * v});
+        c.holds(3, [x](const Hint& h) {
+            return h[0] * h[1] + h[2] * x == h[3] * (x + h[4]) && h[5] + h[6] * x == h[7] * x + h[8];
+        });
         return;
     }
     }
@@ -371,6 +518,11 @@ void checkCoin(int type, Check& c) {
         c.cents(v, "value");
         c.shownExactly(1, nickel * c.key() + dime * (n - c.key()), "value");
         c.answer(x);
+        // .05X + .10(n - X) = v
+        c.hint(1, {n});
+        c.hint(2, {v});
+        c.hint(3, {nickel, dime, n, v});
+        c.holds(3, [x = c.key()](const Hint& h) { return h[0] * x + h[1] * (h[2] - x) == h[3]; });
         return;
     }
     case 2: {  // .10 x + .05 (x + a) + .25 (x + a + b) = v
@@ -388,6 +540,11 @@ void checkCoin(int type, Check& c) {
         const Exact k = c.key();
         c.shownExactly(2, dime * k + nickel * (k + a) + quarter * (k + a + b), "value");
         c.answer(x);
+        // X dimes, X + a nickels, X + a + b quarters: .10(X) + .05(X + a) + .25(X + a + b) = v
+        c.hint(1, {a, a, b});
+        c.hint(2, {v});
+        c.hint(3, {dime, nickel, a, quarter, a, b, v});
+        c.holds(3, [k](const Hint& h) { return h[0] * k + h[1] * (k + h[2]) + h[3] * (k + h[4] + h[5]) == h[6]; });
         return;
     }
     case 3: {  // .10 x + .25 (n - x) = v
@@ -401,6 +558,11 @@ void checkCoin(int type, Check& c) {
         c.cents(v, "value");
         c.shownExactly(0, dime * c.key() + quarter * (n - c.key()), "value");
         c.answer(x);
+        // .10(X) + .25(n - X) = v
+        c.hint(1, {n});
+        c.hint(2, {v});
+        c.hint(3, {dime, quarter, n, v});
+        c.holds(3, [x = c.key()](const Hint& h) { return h[0] * x + h[1] * (h[2] - x) == h[3]; });
         return;
     }
     }
@@ -423,6 +585,15 @@ void checkInvestment(int type, Check& c) {
         c.cents(c.key(), "money invested");
         c.shownExactly(4, (a * c.key() + b * (c.key() + e)) / 100, "interest");
         c.answer(x);
+        // the rates as decimals: .aX + .b(X + e) = i, cleared and combined
+        const Exact ra = a / 100, rb = b / 100;
+        c.hint(1, {e});
+        c.hint(2, {e, a, b, interest});
+        c.hint(3, {ra, rb, e, interest, ra, rb, rb * e, interest, ra + rb, rb * e, interest});
+        c.holds(3, [x = c.key()](const Hint& h) {
+            return h[0] * x + h[1] * (x + h[2]) == h[3] && h[4] * x + h[5] * x + h[6] == h[7] &&
+                   h[8] * x + h[9] == h[10];
+        });
         return;
     }
     case 2: {  // r x / 100 + f (s - x) / 100 = i
@@ -439,6 +610,15 @@ void checkInvestment(int type, Check& c) {
         c.cents(c.key(), "part invested");
         c.shownExactly(3, (r * c.key() + f * (s - c.key())) / 100, "interest");
         c.answer(x);
+        // the rates as decimals: .rX + .f(s - X) = i, cleared and combined
+        const Exact rr = r / 100, rf = f / 100;
+        c.hint(1, {s});
+        c.hint(2, {s, r, f, interest});
+        c.hint(3, {rr, rf, s, interest, rr, rf * s, rf, interest, rr - rf, rf * s, interest});
+        c.holds(3, [x = c.key()](const Hint& h) {
+            return h[0] * x + h[1] * (h[2] - x) == h[3] && h[4] * x + h[5] - h[6] * x == h[7] &&
+                   h[8] * x + h[9] == h[10];
+        });
         return;
     }
     }
@@ -457,6 +637,12 @@ void checkPercent(int type, Check& c) {
         if (!c.single(p * r)) return;
         c.shownExactly(1, p * r * c.key() / 100, "interest");
         c.answer(i * 100 / (p * r));
+        // i = (p)(r as a decimal)(X), multiplied out
+        c.hint(1, {});
+        c.hint(2, {i, p, r / 100});
+        c.hint(3, {i, p * r / 100});
+        c.holds(2, [x = c.key()](const Hint& h) { return h[0] == h[1] * h[2] * x; });
+        c.holds(3, [x = c.key()](const Hint& h) { return h[0] == h[1] * x; });
         return;
     }
     case 2: {  // x = cost + b x / 100 + d x / 100
@@ -468,7 +654,17 @@ void checkPercent(int type, Check& c) {
         c.cents(cost, "cost");
         c.below(b + d, hundred, "profit and overhead");
         if (!c.single(hundred - b - d)) return;
-        c.answer(cost * 100 / (hundred - b - d));
+        const Exact x = cost * 100 / (hundred - b - d);
+        c.answer(x);
+        // X = cost + .bX + .dX, the like terms combined and moved
+        const Exact rb = b / 100, rd = d / 100;
+        c.hint(1, {});
+        c.hint(2, {cost, rb, rd});
+        c.hint(3, {cost, rb + rd, Exact(1), rb + rd, cost, 1 - (rb + rd), cost});
+        c.holds(2, [x = c.unknown(x)](const Hint& h) { return x == h[0] + h[1] * x + h[2] * x; });
+        c.holds(3, [x = c.unknown(x)](const Hint& h) {
+            return x == h[0] + h[1] * x && h[2] * x - h[3] * x == h[4] && h[5] * x == h[6];
+        });
         return;
     }
     case 3: {  // from A workers to B: the percent of decrease
@@ -479,7 +675,13 @@ void checkPercent(int type, Check& c) {
         c.positive(to, "workers");
         c.positive(from - to, "decrease");
         if (!c.single(from)) return;
-        c.answer((from - to) * 100 / from);
+        const Exact x = (from - to) * 100 / from;
+        c.answer(x);
+        // change over total = X over 100, crossed: total * X = change * 100
+        c.hint(1, {2, 100});
+        c.hint(2, {from - to, from, 100});
+        c.hint(3, {from, from - to, 100});
+        c.holds(3, [x = c.unknown(x)](const Hint& h) { return h[0] * x == h[1] * h[2]; });
         return;
     }
     }
@@ -494,7 +696,13 @@ void checkWork(int type, Check& c) {
         c.positive(a, "hours");
         c.positive(b, "hours");
         if (!c.single(a + b)) return;
-        c.answer(a * b / (a + b));
+        const Exact x = a * b / (a + b);
+        c.answer(x);
+        // X/a + X/b = 1, times the LCM (a)(b): bX + aX = ab
+        c.hint(1, {});
+        c.hint(2, {1, a, b});
+        c.hint(3, {a, b, b, a, a * b});
+        c.holds(3, [x = c.unknown(x)](const Hint& h) { return h[2] * x + h[3] * x == h[4]; });
         return;
     }
     case 2: {  // (x + h) / m + x / b = 1
@@ -508,6 +716,11 @@ void checkWork(int type, Check& c) {
         const Exact x = (m - h) * b / (b + m);
         c.positive(x, "time together");
         c.answer(x);
+        // (X + h)/m + X/b = 1, times the LCM (m)(b): b(X + h) + mX = mb
+        c.hint(1, {h});
+        c.hint(2, {h, 1, m, b});
+        c.hint(3, {m, b, b, h, m, m * b});
+        c.holds(3, [x = c.unknown(x)](const Hint& l) { return l[2] * (x + l[3]) + l[4] * x == l[5]; });
         return;
     }
     case 3: {  // a x + b (x + m) = haul
@@ -523,6 +736,14 @@ void checkWork(int type, Check& c) {
         c.positive(x, "capacity");
         c.shownExactly(3, a * c.key() + b * (c.key() + m), "haul");
         c.answer(x);
+        // aX + b(X + m) = haul, cleared, combined and moved
+        c.hint(1, {m});
+        c.hint(2, {1, 1, 2, 2});
+        c.hint(3, {a, b, m, haul, a, b, b * m, haul, a + b, b * m, haul, a + b, haul - b * m});
+        c.holds(3, [x = c.key()](const Hint& h) {
+            return h[0] * x + h[1] * (x + h[2]) == h[3] && h[4] * x + h[5] * x + h[6] == h[7] &&
+                   h[8] * x + h[9] == h[10] && h[11] * x == h[12];
+        });
         return;
     }
     }
@@ -537,7 +758,13 @@ void checkLever(int type, Check& c) {
         c.positive(b, "distance");
         c.positive(d, "weight");
         if (!c.single(d)) return;
-        c.answer(a * b / d);
+        const Exact x = a * b / d;
+        c.answer(x);
+        // W1*D1 = W2*D2 in the diagram: dX = (b)(a)
+        c.hint(1, {d});
+        c.hint(2, {1, 1, 2, 2, d, b, a, 1, 1, 2, 2});
+        c.hint(3, {d, b, a, d});
+        c.holds(3, [x = c.unknown(x)](const Hint& h) { return h[0] * x == h[1] * h[2]; });
         return;
     }
     case 2: {  // b x = a (len - x)
@@ -547,7 +774,13 @@ void checkLever(int type, Check& c) {
         c.positive(a, "weight");
         c.positive(b, "weight");
         if (!c.single(a + b)) return;
-        c.answer(a * len / (a + b));
+        const Exact x = a * len / (a + b);
+        c.answer(x);
+        // W1*D1 = W2*D2 in the diagram: a(len - X) = bX
+        c.hint(1, {b});
+        c.hint(2, {1, 1, 2, 2, a, len, b, 1, 1, 2, 2});
+        c.hint(3, {a, len, b});
+        c.holds(3, [x = c.unknown(x)](const Hint& h) { return h[0] * (h[1] - x) == h[2] * x; });
         return;
     }
     }

@@ -10,6 +10,7 @@
 #include "bench/problem_audit/problem_checks.hpp"
 #include "tests/tutor/problems/operand_fixture.hpp"
 #include "tutor/problems/generators.hpp"
+#include "tutor/problems/problem_layout.hpp"
 
 namespace {
 
@@ -25,7 +26,9 @@ audit::Problem built(int category, int type, const OperandValues& values) {
             {set.solution[t][1], set.solution[t][2], set.solution[t][3]}};
 }
 
-// A problem as the student saw it: the statement's line breaks written as « | ».
+// A problem as the student saw it: the statement's line breaks written as « | ». Its solution
+// lines are not the ones the type writes, so the checks of solution lines are left out of
+// what the tests of such problems judge (statementFindings).
 audit::Problem shown(int category, int type, std::string statement, const char* answer) {
     for (size_t at = statement.find(" | "); at != std::string::npos; at = statement.find(" | ", at))
         statement.replace(at, 3, "\r");
@@ -40,6 +43,15 @@ bool has(const std::vector<std::string>& findings, const std::string& why) {
 std::vector<std::string> unsound(const audit::Problem& p, int powerOfTen = 0) {
     std::vector<std::string> f = audit::checkProblem(p, powerOfTen);
     f.erase(std::remove_if(f.begin(), f.end(), audit::isApart), f.end());
+    return f;
+}
+
+bool isHintFinding(const std::string& f) { return f.rfind("hint ", 0) == 0; }
+
+// The unsound findings but those of the solution lines' numbers and equations.
+std::vector<std::string> statementFindings(const audit::Problem& p, int powerOfTen = 0) {
+    std::vector<std::string> f = unsound(p, powerOfTen);
+    f.erase(std::remove_if(f.begin(), f.end(), isHintFinding), f.end());
     return f;
 }
 
@@ -114,7 +126,8 @@ TEST(ProblemChecks, WrongAnswersAreFound) {
     };
     for (const Wrong& c : cases) {
         audit::Problem p = built(c.category, c.type, c.values);
-        EXPECT_EQ(unsound(p), std::vector<std::string>{}) << p.statement << " /" << p.answer;
+        // (The 3.4 operands give hints whose X is the larger angle: their own test below.)
+        EXPECT_EQ(statementFindings(p), std::vector<std::string>{}) << p.statement << " /" << p.answer;
         p.answer = c.oldAnswer;
         EXPECT_TRUE(has(audit::checkProblem(p), "key wrong")) << p.statement;
     }
@@ -202,7 +215,7 @@ TEST(ProblemChecks, TheSameProblemsMendedAreSound) {
     };
     for (const Seen& c : cases) {
         const audit::Problem p = shown(c.category, c.type, c.statement, c.answer);
-        EXPECT_EQ(unsound(p, c.powerOfTen), std::vector<std::string>{}) << c.statement;
+        EXPECT_EQ(statementFindings(p, c.powerOfTen), std::vector<std::string>{}) << c.statement;
     }
     // With ones a fraction of a cent of interest makes the problem unsound; with hundredths,
     // whose rates and times cannot always give whole cents, it is reported apart.
@@ -226,7 +239,7 @@ TEST(ProblemChecks, LinesInsideTheWidthAndTheFrame) {
     p = built(1, 1, start);
     p.solution[2] = std::string(79, 'x') + " yy";  // broken at the blank after column 79
     EXPECT_EQ(audit::lineFinding(p), "apart: line over 80 columns, broken at a blank: hint 3");
-    EXPECT_EQ(unsound(p), std::vector<std::string>{});
+    EXPECT_EQ(statementFindings(p), std::vector<std::string>{});
     p.solution[2] = std::string(80, 'x') + "y";
     EXPECT_EQ(audit::lineFinding(p), "line cut: hint 3");
     p.solution[2] = std::string(80, 'x');  // exactly the width
@@ -238,6 +251,68 @@ TEST(ProblemChecks, LinesInsideTheWidthAndTheFrame) {
     p = built(4, 2, {.A = 2188.63f, .B = 1601.27f, .C = 1234.56f, .D = 869.41f, .K1 = 1, .K2 = 2});
     EXPECT_FALSE(audit::fitsTheFrame(p));
     EXPECT_TRUE(has(audit::checkProblem(p), "crosses the frame"));
+}
+
+struct HintCase {
+    int category, type;
+    OperandValues values;
+    int line;           // 1 to 3
+    const char* from;   // replaced in that solution line (the first time it stands there)
+    const char* to;
+    const char* finding;
+};
+
+// Every number of a solution line is judged in its place: the statement's numbers, the key,
+// the words' own constants and the values worked out must each be exact; the equations a
+// line writes must hold. Each case is a sound problem made unsound in one number.
+TEST(ProblemChecks, SolutionLinesAreJudgedNumberByNumber) {
+    const OperandValues mixture = {.A = 1.3f, .B = 1.7f, .M1 = 7, .M2 = 13};
+    const OperandValues alcohol = {.C = 1.03f, .D = 1.3f, .E = 1.69f};
+    const OperandValues legs = {.A = 1.07f, .B = 1.01f};
+    const HintCase cases[] = {
+        // The values as the generators wrote them before: taken to the cent, noise, 7 digits.
+        {5, 1, mixture, 3, " .559", " .56", "hint inexact: hint 3"},
+        {5, 2, alcohol, 3, " 8.7035", " 8.703501", "hint inexact: hint 3"},
+        {3, 5, legs, 3, " 2.1614", " 2.161399", "hint inexact: hint 3"},
+        {9, 1, {.A = 8.34f, .B = 4.947f, .K1 = 1, .K2 = 2}, 3, " 41.25798", " 41.258", "hint inexact: hint 3"},
+        // A number of the statement, a constant, a worked-out value that is far off.
+        {1, 1, start, 3, " 16", " 17", "hint wrong: hint 3"},
+        {2, 2, start, 2, " 12", " 21", "hint wrong: hint 2"},
+        {6, 1, start, 3, ".05X", ".5X", "hint wrong: hint 3"},
+        {3, 1, start, 3, "width =  6", "width =  8", "hint wrong: hint 3"},
+        {3, 5, start, 3, "( X -  4)", "( X -  5)", "hint wrong: hint 3"},
+        {10, 1, start, 1, " 5 lb.", " lb.", "hint unreadable: hint 1"},
+        {1, 4, start, 2, "X + 2", "X + 2 or X + 3", "hint unreadable: hint 2"},
+    };
+    for (const HintCase& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " to " + c.to);
+        audit::Problem p = built(c.category, c.type, c.values);
+        for (std::string& l : p.solution) tutor::breakAtBlanks(l, 80, 80);  // as a generation does
+        ASSERT_EQ(unsound(p, -2), std::vector<std::string>{}) << p.statement;
+        std::string& line = p.solution[static_cast<size_t>(c.line - 1)];
+        const size_t at = line.find(c.from);
+        ASSERT_NE(at, std::string::npos) << line;
+        line.replace(at, std::string(c.from).size(), c.to);
+        tutor::breakAtBlanks(line, 80, 80);
+        EXPECT_EQ(unsound(p, -2), std::vector<std::string>{c.finding}) << line;
+    }
+
+    // Equations judged with X replaced: where the hints let X be the smallest angle and
+    // X + .8X + 1.5 = 90 gives the larger (49.17; the smaller, 40.8, is the key) ...
+    audit::Problem p = built(3, 4, {.A = 1.5f, .B = .8f});
+    EXPECT_EQ(unsound(p), std::vector<std::string>{"hint equation: hint 3"});
+    // ... and where the key does not solve the equation the line writes.
+    for (int type : {1, 3}) {
+        p = built(1, type, start);
+        p.answer = " 1";
+        EXPECT_TRUE(has(audit::checkProblem(p), "key wrong"));
+        EXPECT_TRUE(has(audit::checkProblem(p), "hint equation: hint 3")) << type;
+    }
+    // A factoring that does not give the equation it stands beside, its numbers read in place.
+    p = built(3, 5, start);
+    std::string& factored = p.solution[2];
+    factored.replace(factored.find("( X -  7)( X -  4)"), 18, "( X -  4)( X -  7)");
+    EXPECT_EQ(unsound(p), std::vector<std::string>{"hint wrong: hint 3"});
 }
 
 TEST(ProblemChecks, NumberTextsAndUnreadableStatements) {

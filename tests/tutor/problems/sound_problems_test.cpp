@@ -212,6 +212,81 @@ TEST(SoundProblems, ShownNumbersAreExactAndCountsWhole) {
     }
 }
 
+struct Hint {
+    int category, type;
+    OperandValues values;
+    int line;
+    const char* text;  // the whole solution line
+    const char* why;   // what it showed before
+};
+
+// The numbers a solution line works out are the exact values from the numbers shown.
+TEST(SoundProblems, SolutionLinesShowExactNumbers) {
+    const Hint cases[] = {
+        {5, 1, {.A = 1.3f, .B = 1.7f, .M1 = 7, .M2 = 13}, 3,
+         " Then clear parentheses   .07X  +   .559  -   .13X  =  .473\r"
+         " then combine like terms  -.06X  +   .559  =   .473\r"
+         " then like terms across the equal sign -.06X   =   -.086 and solve for X",
+         "MIXTURE 1: .13 x 4.3 taken to the cent, .56, .47 and -.09"},
+        {5, 2, {.C = 1.03f, .D = 1.3f, .E = 1.69f}, 3,
+         "        giving      ( 1.03)( 8.45)    +      100X       =       59( X  +   1.03)\r"
+         "  then clear parentheses    8.7035  +  100X  =   59X   +    60.77 and solve for X",
+         "MIXTURE 2: 8.703501"},
+        {3, 5, {.A = 1.07f, .B = 1.01f}, 3,
+         "        Correctly squaring the binomial gives this equation -\r"
+         "     X\xFD +  4.3264 -  2.08X -  2.08X + X\xFD =  2.165 and then combine like terms\r"
+         "      which is 2X\xFD -  4.16X +  2.1614 = 0 dividing each term by two and then factor\r"
+         "    X\xFD -  2.08X +  1.0807 = 0 becomes ( X -  1.07)( X -  1.01) = 0 (solve for each factor)",
+         "GEOMETRY 5: 2.161399"},
+        {7, 1, {.A = 2552.8f, .B = 1122.2f, .D = 15.9f, .M2 = 6, .K1 = 1}, 3,
+         "  Giving the equation  25.528X   +   11.222( X +  60 )  =   59105.82\r"
+         "   and then clear parentheses   25.528X  +   11.222X  +   673.32  =   59105.82\r"
+         " then combine like terms    36.75X   +   673.32   =     59105.82 and solve for X",
+         "INVESTMENT 1: 673.3199"},
+        {8, 1, {.A = 1032.3f, .B = 76, .M1 = 9, .M2 = 10}, 3,
+         "  You should multiply correctly and then divide to find X\r"
+         "                                 70609.32   =    929.07X",
+         "PERCENT 1: 929.0701"},
+        {9, 2, {.B = 691.3f, .C = 11.4f, .M2 = 13, .K1 = 1, .K2 = 2}, 3,
+         " Multiply each term on both sides of the equal sign by the LCM ( 13)( 691.3)\r"
+         "   giving the equation    691.3(X +   11.4)  +   13X  =   8986.9\r"
+         " and now clear parentheses then combine like terms and solve for X",
+         "WORK 2: 8986.899"},
+    };
+    for (const Hint& c : cases) {
+        SCOPED_TRACE(c.why);
+        Operands op = makeOperands(c.values);
+        ProblemSet set;
+        EXPECT_TRUE(buildProblem(c.category, c.type, op, set));
+        EXPECT_EQ(set.solution[static_cast<size_t>(c.type)][static_cast<size_t>(c.line)], c.text);
+    }
+}
+
+// A solution line whose exact number needs more than seven digits, and an equation whose X is
+// not the angle the hints say it is, make the problem drawn again.
+TEST(SoundProblems, SolutionLinesThatCannotBeExactAreDrawnAgain) {
+    const Unsound cases[] = {
+        {7, 2, {.B = 248.3f, .C = 1499.2f, .E = 179.1f, .F = 1237.4f}, "INVESTMENT 2: 12.374 x 42740 = 528864.76"},
+        {9, 1, {.A = 2117.7f, .B = 1600.3f, .K1 = 1, .K2 = 2}, "WORK 1: 2117.7 x 1600.3 = 3388955.31"},
+        {9, 1, {.A = 83.41f, .B = 49.47f, .K1 = 1, .K2 = 2}, "WORK 1: 83.41 x 49.47 = 4126.2927, shown 4126.293"},
+        {5, 2, {.C = 2539.7f, .D = 2300, .E = 12.1f}, "MIXTURE 2: 2539.7 x 60.5 = 153651.85, shown 153651.8"},
+        // X + .8X + 1.5 = 90 gives 49.17, the larger angle, where the hints let X be the smallest.
+        {3, 4, {.A = 1.5f, .B = .8f}, "GEOMETRY 4: X is the larger angle"},
+        {3, 4, {.A = .6f, .B = .5f}, "GEOMETRY 4: X + .5X + .6 = 90 gives 59.6"},
+    };
+    for (const Unsound& c : cases) {
+        SCOPED_TRACE(c.why);
+        Operands op = makeOperands(c.values);
+        ProblemSet set;
+        EXPECT_FALSE(buildProblem(c.category, c.type, op, set));
+    }
+    // Just below: X + 1.1X + 1.5 = 90 gives 42.14, the smaller angle.
+    Operands op = makeOperands({.A = 1.5f, .B = 1.1f});
+    ProblemSet set;
+    EXPECT_TRUE(buildProblem(3, 4, op, set));
+    EXPECT_EQ(set.answer[3][4], " 42.1");
+}
+
 // A generation never shows an unsound problem: with the starting settings MIXTURE type 1 has
 // equal prices about one time in ten, and then it is drawn again; a setting that can never
 // give a problem ends in error 5 instead of drawing for ever.

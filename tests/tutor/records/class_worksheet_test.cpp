@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "common/errors.hpp"
@@ -127,14 +128,18 @@ TEST(ClassWorksheet, TwentySixVersionsAreTwentySixWorksheetsWithoutRepeats) {
         keys.insert(withoutLetter(versions[static_cast<size_t>(v) - 1].parts.key));
         starts.insert(versionRandomState(1, v));
         if (v != 1 && v != 13 && v != classWorksheetMaxVersions) continue;
-        // Within one version no problem comes twice.
+        // Within one version no problem comes twice, but of GEOMETRY type 4: this setting
+        // has six of them (the angle X + BX + A = 90 gives must be the smaller), and the
+        // version shows all six.
         common::RandomSource random;
         random.setState(versionRandomState(1, v));
-        std::set<std::string> statements;
+        std::map<int, std::set<std::string>> statements;  // per category * 10 + type
         const auto problems = generateSelectedProblems(settings.start, random, all, true);
         ASSERT_EQ(problems.size(), 300u);
-        for (const auto& p : problems) statements.insert(p.statement);
-        EXPECT_EQ(statements.size(), problems.size()) << versionLetter(v);
+        for (const auto& p : problems) statements[p.category * 10 + p.type].insert(p.statement);
+        ASSERT_EQ(statements.size(), 30u);
+        for (const auto& [type, different] : statements)
+            EXPECT_EQ(different.size(), type == 34 ? 6u : 10u) << versionLetter(v) << " type " << type;
         EXPECT_NE(joined(versions[static_cast<size_t>(v) - 1].parts.key).find(answerKeyLine(problems.back())),
                   std::string::npos);
     }

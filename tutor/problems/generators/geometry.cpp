@@ -86,6 +86,9 @@ bool buildComplementaryAngle(const Operands& op, ProblemSet& set) {
     const Exact angle = (90 - Exact::of(op.textA)) / share;
     const Exact smaller = angle <= 45 ? angle : 90 - angle;
     set.answer[category][4] = exactText(smaller.rounded(1), sound);
+    // The hints let X be the smallest angle in X + BX + A = 90: the angle that equation
+    // gives must be the smaller one.
+    sound = sound && angle <= 45;
     putText(set.solution[4][1], {"First you should LET X = the smallest angle as you know the least about it"});
     putText(set.solution[4][2], {"         Complementary angles are angles that add up to 90", deg});
     putText(set.solution[4][3], {"           The equation is X + ", op.textB, "X + ", op.textA, " = 90", deg});
@@ -96,8 +99,8 @@ bool buildComplementaryAngle(const Operands& op, ProblemSet& set) {
 // the sum of the legs.
 bool buildLargerLeg(const Operands& op, ProblemSet& set) {
     bool sound = op.B > 0;
-    const float h = common::store(wide(op.A) * wide(op.A) + wide(op.B) * wide(op.B));
-    const float s = common::store(wide(op.A) + wide(op.B));
+    storeFormula(wide(op.A) * wide(op.A) + wide(op.B) * wide(op.B));
+    storeFormula(wide(op.A) + wide(op.B));
     const Exact a = Exact::of(op.textA), b = Exact::of(op.textB);
     const NumberText square = exactText(a * a + b * b, sound);
     const NumberText sum = exactText(a + b, sound);
@@ -111,15 +114,19 @@ bool buildLargerLeg(const Operands& op, ProblemSet& set) {
     putText(set.solution[5][2], {" Use the Pythagorean Theorem where a", sq, " + b", sq, " = c", sq,
                                  " substituting", br, "                        X", sq, " + (", sum, " - X)", sq,
                                  " = ", square});
-    const Wide sumSquared = wide(s) * wide(s);
-    const Wide constant = -wide(h) + wide(s) * wide(s);
+    // The squares and coefficients exactly, from the square and the sum as shown.
+    const Exact shownSum = Exact::of(sum), shownSquare = Exact::of(square);
+    const Exact constant = shownSum * shownSum - shownSquare;
+    const NumberText sumSquared = exactText(shownSum * shownSum, sound);
+    const NumberText twiceSum = exactText(2 * shownSum, sound);
+    const NumberText constantText = exactText(constant, sound), halfConstant = exactText(constant / 2, sound);
     putText(set.solution[5][3],
             {"        Correctly squaring the binomial gives this equation -", br,
-             "     X", sq, " + ", textOf(sumSquared), " - ", sum, "X - ", sum, "X + X", sq, " = ", square,
+             "     X", sq, " + ", sumSquared, " - ", sum, "X - ", sum, "X + X", sq, " = ", square,
              " and then combine like terms", br,
-             "      which is 2X", sq, " - ", textOf(2 * wide(s)), "X + ", textOf(constant),
+             "      which is 2X", sq, " - ", twiceSum, "X + ", constantText,
              " = 0 dividing each term by two and then factor", br,
-             "    X", sq, " - ", textOf(2 * wide(s) / 2), "X + ", textOf(constant / 2), " = 0 becomes ( X - ",
+             "    X", sq, " - ", exactText(shownSum, sound), "X + ", halfConstant, " = 0 becomes ( X - ",
              op.textA, ")( X - ", op.textB, ") = 0 (solve for each factor)"});
     return sound;
 }

@@ -34,10 +34,12 @@ bool buildSomeAndAdditional(Operands& op, ProblemSet& set) {
     });
     set.answer[category][1] = op.textD;
 
-    const NumberText textRateA = textOf(wide(op.A) / 100);
-    const NumberText textRateB = textOf(wide(op.B) / 100);
-    const NumberText textExtraInterest = textOf(wide(op.B) * extra / 100);
-    const NumberText textRateSum = textOf(wide(op.A) / 100 + wide(op.B) / 100);
+    // The rates as decimals and the equation's terms, exactly from the texts shown.
+    const Exact rateA = Exact::of(op.textA) / 100, rateB = Exact::of(op.textB) / 100;
+    const NumberText textRateA = exactText(rateA, sound);
+    const NumberText textRateB = exactText(rateB, sound);
+    const NumberText textExtraInterest = exactText(rateB * Exact::of(textExtra), sound);
+    const NumberText textRateSum = exactText(rateA + rateB, sound);
 
     putLines(set.solution[1][1], {
         {"  LET X = Part of the money invested and LET X + ", textExtra, " = the rest invested"},
@@ -80,10 +82,13 @@ bool buildPartAndRest(Operands& op, ProblemSet& set) {
     });
     set.answer[category][2] = exactText(part, sound);
 
-    const NumberText textRateC = textOf(wide(op.C) / 100);
-    const NumberText textRateF = textOf(wide(op.F) / 100);
-    const NumberText textSumInterest = textOf(wide(op.F) * sum / 100);
-    const NumberText textRateDifference = textOf(wide(op.C) / 100 - wide(op.F) / 100);
+    // The rates as decimals and the equation's terms, exactly from the texts shown.
+    storeFormula(wide(op.F) * sum / 100);
+    const Exact rateC = Exact::of(op.textC) / 100, rateF = Exact::of(op.textF) / 100;
+    const NumberText textRateC = exactText(rateC, sound);
+    const NumberText textRateF = exactText(rateF, sound);
+    const NumberText textSumInterest = exactText(rateF * Exact::of(textSum), sound);
+    const NumberText textRateDifference = exactText(rateC - rateF, sound);
 
     putLines(set.solution[2][1], {
         {"      LET X = part  and ", textSum, " - X  = the rest  keeping in mind"},

@@ -45,22 +45,22 @@ bool buildTeaBlend(const Operands& op, ProblemSet& set) {
                                  "            MIXTURE 1     +    MIXTURE 2      =  NEW  MIXTURE", br,
                                  "           $", p1, "X     +    $", p2, "(", totalText, " - X ) =  $", mixText,
                                  "(", totalText, ")"});
-    const float coefficient = toCent(wide(price1) - wide(price2));
-    const float part2 = toCent(wide(price2) * wide(total));
-    const float whole = toCent(wide(mix) * wide(total));
-    const float difference = toCent(wide(mix) * wide(total) - wide(price2) * wide(total));
     // From the blend's equation with the prices and pounds as shown, to the nearest pound.
     const Exact shownTotal = Exact::of(totalText), shownPrice1 = Exact::of(p1), shownPrice2 = Exact::of(p2), shownMix = Exact::of(mixText);
     const Exact pounds = (shownTotal * (shownPrice2 - shownMix) / (shownPrice2 - shownPrice1)).rounded(0);
     set.answer[category][1] = exactText(pounds, exact);
+    // The equation's steps from the same numbers, each written exactly (a price of cents
+    // times pounds with places has more places than cents).
+    const NumberText coefficientText = exactText(shownPrice1 - shownPrice2, exact);
+    const NumberText part2Text = exactText(shownPrice2 * shownTotal, exact);
+    const NumberText wholeText = exactText(shownMix * shownTotal, exact);
+    const NumberText differenceText = exactText(shownMix * shownTotal - shownPrice2 * shownTotal, exact);
     const bool sound = exact && op.M1 < op.M2 && total > 0 && shownPrice1 < shownMix && shownMix < shownPrice2 &&
                        pounds >= 1 && pounds < shownTotal;
-    const NumberText coefficientText = plainText(coefficient), part2Text = plainText(part2);
-    const NumberText wholeText = plainText(whole);
     putText(set.solution[1][3], {" Then clear parentheses  ", p1, "X  +  ", part2Text, "  -  ", p2, "X  = ",
                                  wholeText, br, " then combine like terms  ", coefficientText, "X  +  ", part2Text,
                                  "  =  ", wholeText, br, " then like terms across the equal sign ",
-                                 coefficientText, "X   =   ", plainText(difference), " and solve for X"});
+                                 coefficientText, "X   =   ", differenceText, " and solve for X"});
     return sound;
 }
 
@@ -85,8 +85,9 @@ bool buildAlcoholSolution(const Operands& op, ProblemSet& set) {
     const Exact gallons = (Exact::of(op.textC) * (shownNew - Exact::of(percentText)) / (100 - shownNew)).rounded(0);
     bool sound = op.C > 0 && op.D > 0 && op.E > 0 && newPercent < 100 && gallons >= 1;
     set.answer[category][2] = exactText(gallons, sound);
-    const NumberText alcohol = textOf(wide(op.C) * wide(percent));
-    const NumberText newAlcohol = textOf(wide(newPercent) * wide(op.C));
+    // The parentheses cleared, exactly from the gallons and percents as shown.
+    const NumberText alcohol = exactText(Exact::of(op.textC) * Exact::of(percentText), sound);
+    const NumberText newAlcohol = exactText(shownNew * Exact::of(op.textC), sound);
     putText(set.solution[2][1], {" LET X = the amount of alcohol that is being added - that would make the", br,
                                  "                   new mixture   X + ", op.textC});
     putText(set.solution[2][2], {" Multiply each amount by the percent number - to get the equation", br,

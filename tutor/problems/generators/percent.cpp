@@ -29,8 +29,10 @@ bool buildInterestTime(const Operands& op, ProblemSet& set) {
     });
     set.answer[category][1] = op.textB;
 
-    const NumberText textRate = textOf(wide(op.A) / 100);
-    const NumberText textYearly = textOf(wide(principal) * op.A / 100);
+    // The rate as a decimal and the interest of one year, exactly from the texts shown.
+    const Exact rate = Exact::of(op.textA) / 100;
+    const NumberText textRate = exactText(rate, sound);
+    const NumberText textYearly = exactText(Exact::of(textPrincipal) * rate, sound);
 
     putLines(set.solution[1][1], {
         {"LET X = the Time in the interest formula   i=prt   where you substitute"},
@@ -66,10 +68,12 @@ bool buildSellingPrice(const Operands& op, ProblemSet& set) {
     if (share == 0) return false;  // profit and overhead take the whole price
     set.answer[category][2] = exactText((100 / share * Exact::of(textCost)).rounded(2), sound);
 
-    const NumberText textProfitRate = textOf(wide(op.B) / 100);
-    const NumberText textOverheadRate = textOf(wide(op.D) / 100);
-    const NumberText textCombinedRate = textOf((wide(op.B) + op.D) / 100);
-    const NumberText textRemainder = textOf(1 - (wide(op.B) + op.D) / 100);
+    // The percents as decimals, exactly from the texts shown.
+    const Exact profitRate = Exact::of(op.textB) / 100, overheadRate = Exact::of(op.textD) / 100;
+    const NumberText textProfitRate = exactText(profitRate, sound);
+    const NumberText textOverheadRate = exactText(overheadRate, sound);
+    const NumberText textCombinedRate = exactText(profitRate + overheadRate, sound);
+    const NumberText textRemainder = exactText(1 - (profitRate + overheadRate), sound);
 
     putLines(set.solution[2][1], {
         {"LET X = the selling price - which is wholesale cost + profit + overhead"},

@@ -28,7 +28,8 @@ bool buildTogether(const Operands& op, ProblemSet& set) {
     if (a + b == 0) return false;
     set.answer[category][1] = exactText((a / (b + a) * b).rounded(1), sound);
 
-    const NumberText textProduct = textOf(wide(op.A) * op.B);
+    // The LCM's product exactly, from the hours shown.
+    const NumberText textProduct = exactText(a * b, sound);
 
     putLines(set.solution[1][1], {
         {" LET X = the work together for both ", first, " and ", second},
@@ -65,7 +66,8 @@ bool buildEarlyStart(const Operands& op, ProblemSet& set) {
     if (b + m == 0) return false;
     set.answer[category][2] = exactText(((m * b - c * b) / (b + m)).rounded(1), sound);
 
-    const NumberText textProduct = textOf(wide(op.M2) * op.B);
+    // The LCM's product exactly, from the hours shown.
+    const NumberText textProduct = exactText(m * b, sound);
 
     putLines(set.solution[2][1], {
         {" LET X = the work together for both ", first, " and ", second},
