@@ -1,4 +1,4 @@
-// Problem sets generated per second, for each area and for all ten in a row, under the
+// Problem sets generated per second, for each area and for all of them in a row, under the
 // starting number settings and under signed tenths.
 #include <benchmark/benchmark.h>
 
@@ -9,9 +9,6 @@
 #include "tutor/problems/generators.hpp"
 
 namespace {
-
-constexpr std::array<const char*, 11> areaNames = {"",        "NUMBER", "AGE",        "GEOMETRY", "MOTION", "MIXTURE",
-                                                   "COIN",    "INVESTMENT", "PERCENT", "WORK",     "LEVER"};
 
 struct Setting {
     const char* name;
@@ -47,7 +44,7 @@ void generateAreas(benchmark::State& state, const tutor::NumberSettings& numbers
 void registerAll() {
     for (const Setting& s : settings) {
         for (int area = 1; area <= tutor::categoryCount; ++area) {
-            std::string name = std::string("ProblemSet/") + s.name + "/" + areaNames[area];
+            std::string name = std::string("ProblemSet/") + s.name + "/" + tutor::area(area).name;
             benchmark::RegisterBenchmark(name.c_str(), [numbers = s.numbers, area](benchmark::State& state) {
                 generateAreas(state, numbers, area, area);
             });

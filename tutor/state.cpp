@@ -5,13 +5,8 @@
 namespace tutor {
 
 const std::string& CategoryTable::categoryName(int k) const {
-    static const std::array<std::string, categoryCount + 1> names = {
-        " No problem so far", " NUMBER PROBLEMS",  " AGE PROBLEMS",     " GEOMETRY PROBLEMS",
-        " MOTION PROBLEMS",   " MIXTURE PROBLEMS", " COIN PROBLEMS",    " INVESTMENT PROBLEMS",
-        " PERCENT PROBLEMS",  " WORK PROBLEMS",    " LEVER PROBLEMS"};
-    static const std::string empty;
-    if (k < 0 || k > categoryCount) return empty;
-    return names[static_cast<size_t>(k)];
+    static const std::string noProblem = " No problem so far";
+    return k == 0 ? noProblem : areaTitle(k);
 }
 
 const std::string& triesMessage(int k) {
@@ -28,7 +23,7 @@ void fillMenus(MenuTable& m) {
     m.sectionLabel = {"", "  FILE    ", "PARAMETERS", " CONCEPTS ", " EXAMPLE  ", "   WORK   "};
     m.menuTitle = {"   MAIN MENU", "   FILE MENU", "PARAMETERS MENU", "   ABOUT MENU", " EXAMPLES MENU",
                    "   WORK  MENU"};
-    m.itemCount = {5, 6, 5, 10, 10, 11};
+    m.itemCount = {5, 6, 5, categoryCount, categoryCount, practiceItem};
     m.boxRowsAdded = {0, -1, 0, 0, 0, -1};
     const std::array<std::array<const char*, 5>, 3> shortMenus = {{
         {"FILE SECTION", "PARAMETERS SECTION", "KEY CONCEPTS OF ZAROVA DAVAZOVE",
@@ -40,24 +35,12 @@ void fillMenus(MenuTable& m) {
     }};
     for (size_t menu = 0; menu < 3; ++menu)
         for (size_t i = 0; i < 5; ++i) m.itemLabel[menu][i + 1] = shortMenus[menu][i];
-    // The GEOMETRY label of menu 3 and the LEVER labels of menus 4 and 5 are one blank
-    // shorter than their neighbours on purpose; the light bar shows it.
-    const std::array<std::array<const char*, 10>, 3> areaMenus = {{
-        {"KEY CONCEPT - NUMBER    ", "KEY CONCEPT - AGE       ", "KEY CONCEPT - GEOMETRY ",
-         "KEY CONCEPT - MOTION    ", "KEY CONCEPT - MIXTURE   ", "KEY CONCEPT - COIN      ",
-         "KEY CONCEPT - INVESTMENT", "KEY CONCEPT - PERCENT   ", "KEY CONCEPT - WORK      ",
-         "KEY CONCEPT - LEVER     "},
-        {"Study examples of NUMBER    ", "Study examples of AGE       ", "Study examples of GEOMETRY  ",
-         "Study examples of MOTION    ", "Study examples of MIXTURE   ", "Study examples of COIN      ",
-         "Study examples of INVESTMENT", "Study examples of PERCENT   ", "Study examples of WORK      ",
-         "Study examples of LEVER    "},
-        {"Work examples of NUMBER    ", "Work examples of AGE       ", "Work examples of GEOMETRY  ",
-         "Work examples of MOTION    ", "Work examples of MIXTURE   ", "Work examples of COIN      ",
-         "Work examples of INVESTMENT", "Work examples of PERCENT   ", "Work examples of WORK      ",
-         "Work examples of LEVER    "},
-    }};
-    for (size_t menu = 0; menu < 3; ++menu)
-        for (size_t i = 0; i < 10; ++i) m.itemLabel[menu + 3][i + 1] = areaMenus[menu][i];
+    for (int k = 1; k <= categoryCount; ++k) {
+        const auto item = static_cast<size_t>(k);
+        m.itemLabel[3][item] = area(k).conceptLabel;
+        m.itemLabel[4][item] = area(k).studyLabel;
+        m.itemLabel[5][item] = area(k).workLabel;
+    }
     // Each menu's last item came after the others, so no item moved.
     m.itemLabel[1][6] = "MY PROGRESS";
     m.itemLabel[5][practiceItem] = "Practice what I need       ";

@@ -33,9 +33,9 @@ struct TutorCounters {
     float percentCorrect = 0;
     int menuItem = 0;          // the highlighted item of the menu in use; the choice after RETURN
     int lastSection = 0;       // main-menu item chosen last, 1 to 5
-    // The area of the student's last choice, as the summary names it: 1 to 10; 0 before
-    // any; noCategory once the score sheet, the printer report, a worksheet, a save or a
-    // load went over every area.
+    // The area of the student's last choice, as the summary names it: 1 to categoryCount;
+    // 0 before any; noCategory once the score sheet, the printer report, a worksheet, a save
+    // or a load went over every area.
     int currentCategory = 0;
 };
 
@@ -43,7 +43,7 @@ struct TutorCounters {
 inline constexpr int noCategory = categoryCount + 1;
 
 struct ScoreTable {
-    // [category 0..10][type 0..5]
+    // [category][type]; index 0 unused
     std::array<std::array<float, maxTypes + 1>, categoryCount + 1> rightCount{};
     std::array<std::array<float, maxTypes + 1>, categoryCount + 1> wrongCount{};
     std::array<std::array<float, maxTypes + 1>, categoryCount + 1> percentRight{};
@@ -53,19 +53,20 @@ struct ScoreTable {
 
 struct CategoryTable {
     std::array<int, categoryCount + 1> typeCount = generatedTypeCount;
-    // " NUMBER PROBLEMS" and the rest; an index outside 0 to 10 reads as the empty name.
+    // " No problem so far" for 0, the area's title (" NUMBER PROBLEMS") for 1 to
+    // categoryCount; any other index reads as the empty name.
     const std::string& categoryName(int k) const;
 };
 
 inline constexpr int menuCount = 6;  // 0 the main menu, 1 to 5 the section sub-menus
-inline constexpr int maxMenuItems = 11;
-// The WORK menu's item after the ten areas: practice of what the student needs.
-inline constexpr int practiceItem = 11;
+// The WORK menu's item after the areas: practice of what the student needs.
+inline constexpr int practiceItem = categoryCount + 1;
+inline constexpr int maxMenuItems = practiceItem;
 
 struct MenuTable {
     std::array<std::string, menuCount> menuTitle;
     std::array<int, menuCount> itemCount{};
-    // [menu][item 0..11]; items past the count are empty.
+    // [menu][item 0..maxMenuItems]; items past the count are empty.
     std::array<std::array<std::string, maxMenuItems + 2>, menuCount> itemLabel;
     std::array<std::string, 6> sectionLabel;  // 0 is empty
     // Rows taken from the box's two rows an item: the FILE and WORK menus' last items take
@@ -98,7 +99,7 @@ struct Tutor {
 
     common::Console& console;
     common::RandomSource random;
-    // With own problems on, one source per area (1 to 10), each started from the student,
+    // With own problems on, one source per area (1 to categoryCount), each started from the student,
     // the class and the area; `random` is then used for nothing that draws problems.
     std::array<common::RandomSource, categoryCount + 1> areaRandom;
     TutorSettings settings;

@@ -75,7 +75,7 @@ void CourseBridge::attach(tutor::Tutor& t, common::FileSystem& files) {
 }
 
 void CourseBridge::problemWorked(tutor::Tutor& t, const tutor::WorkedProblem& p) {
-    const std::string& area = tutor::areaKeywords()[static_cast<size_t>(p.area)];
+    const std::string& area = tutor::areaName(p.area);
     courseProblemWorked(tutor::problemsCounted(t), area.c_str(), p.type, common::cp437::toUtf8(p.answer, common::cp437::Controls::Text).c_str(),
                         p.right, p.seconds, tutor::overallPercentRight(t), tutor::everyOfferedAreaWorked(t),
                         keptText(t).c_str());

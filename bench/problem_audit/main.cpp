@@ -34,9 +34,6 @@ namespace {
 
 using audit::NamedSetting;
 
-const char* const areaNames[] = {"",     "NUMBER",     "AGE",     "GEOMETRY", "MOTION", "MIXTURE",
-                                 "COIN", "INVESTMENT", "PERCENT", "WORK",     "LEVER"};
-
 bool showExamples = false;
 long showCount = 0;
 bool checkVersionsToo = true;
@@ -168,7 +165,7 @@ AreaResult auditArea(const NamedSetting& s, int area, long count) {
         r.different[static_cast<size_t>(t)] = one.different.size();
         r.unsound += count - one.sound;
         r.problems += count;
-        appendf(out, "  %-10s type %d: %ld of %ld sound", areaNames[area], t, one.sound, count);
+        appendf(out, "  %-10s type %d: %ld of %ld sound", tutor::area(area).name, t, one.sound, count);
         const char* sep = "; ";
         for (const auto& [why, n] : one.reasons) {
             appendf(out, "%s%s %ld", sep, why.c_str(), n);

@@ -6,6 +6,7 @@
 #include "common/errors.hpp"
 #include "common/values.hpp"
 #include "launcher/teacher/csv_cells.hpp"
+#include "tutor/problems/areas.hpp"
 #include "tutor/records/class_settings.hpp"
 
 namespace launcher::teacher {
@@ -87,11 +88,8 @@ bool isScoreFileName(const std::string& name) {
 }
 
 const std::string& areaShortName(int area) {
-    static const std::array<std::string, categoryCount + 1> names = {
-        "", "NUMBER", "AGE", "GEOMETRY", "MOTION", "MIXTURE", "COIN", "INVESTMENT", "PERCENT", "WORK", "LEVER"};
     static const std::string none = "-";
-    if (area < 1 || area > categoryCount) return none;
-    return names[static_cast<size_t>(area)];
+    return tutor::isCategory(area) ? tutor::areaName(area) : none;
 }
 
 ClassReport readClassReport(common::FileSystem& files) {

@@ -7,6 +7,7 @@
 #include "common/values.hpp"
 #include "launcher/launcher.hpp"
 #include "launcher/teacher/teacher.hpp"
+#include "tutor/problems/areas.hpp"
 #include "tutor/problems/number_limits.hpp"
 #include "tutor/records/class_settings.hpp"
 
@@ -85,13 +86,12 @@ bool takeTyped(ClassSettings& s, const std::string& key, const std::string& type
     return true;
 }
 
-void askTyped(common::Console& c, ClassSettings& s, const std::string& key, const std::string& first,
-              const std::string& second) {
+void askTyped(common::Console& c, ClassSettings& s, const std::string& key, const std::vector<std::string>& rows) {
     for (;;) {
         clearMessageArea(c);
-        c.printAt(20, 2, first);
-        c.printAt(21, 2, second);
-        c.moveCursor(22, 2);
+        int row = 20;
+        for (const std::string& text : rows) c.printAt(row++, 2, text);
+        c.moveCursor(row, 2);
         const std::string typed = c.inputLine(" PRESS ENTER to keep it ");
         if (typed.empty() || takeTyped(s, key, typed)) return;
     }
@@ -100,20 +100,21 @@ void askTyped(common::Console& c, ClassSettings& s, const std::string& key, cons
 void changeItem(common::Console& c, ClassSettings& s, int item) {
     switch (item) {
     case 1:
-        askTyped(c, s, "seed", " Type the starting # SEED (the DIGITS): operands are whole numbers from 1",
-                 tutor::workingSeedsLine(s.start.signMode, s.start.powerOfTen).substr(0, 72));
+        askTyped(c, s, "seed",
+                 {" Type the starting # SEED (the DIGITS): operands are whole numbers from 1",
+                  tutor::workingSeedsLine(s.start.signMode, s.start.powerOfTen).substr(0, 72)});
         break;
     case 2: s.start.signMode = s.start.signMode == 1 ? 0.0f : 1.0f; break;
     case 3: s.start.powerOfTen = s.start.powerOfTen >= 1 ? -2.0f : s.start.powerOfTen + 1; break;
     case 4: s.mayChange = !s.mayChange; break;
     case 5:
-        askTyped(c, s, "areas", " Areas offered, by number (like 1 2 5) or ALL: 1 NUMBER 2 AGE 3 GEOMETRY",
-                 " 4 MOTION 5 MIXTURE 6 COIN 7 INVESTMENT 8 PERCENT 9 WORK 10 LEVER");
+        askTyped(c, s, "areas",
+                 tutor::itemsInRows(" Areas offered, by number (like 1 2 5) or ALL:", tutor::numberedAreaNames(), " ", 79));
         break;
     case 6: s.ownProblems = !s.ownProblems; break;
     case 7:
-        askTyped(c, s, "class-number", " Type the class number, 0 to 999999: another number gives every",
-                 " student other problems.");
+        askTyped(c, s, "class-number",
+                 {" Type the class number, 0 to 999999: another number gives every", " student other problems."});
         break;
     default: break;
     }

@@ -11,6 +11,7 @@
 #include "launcher/teacher/progress_command_line.hpp"
 #include "launcher/teacher/teacher.hpp"
 #include "launcher/teacher/teacher_files.hpp"
+#include "tutor/problems/areas.hpp"
 #include "tutor/problems/generators.hpp"
 #include "tutor/records/class_settings.hpp"
 #include "tutor/records/worksheet.hpp"
@@ -55,9 +56,7 @@ std::optional<tutor::TypeSelection> typesOf(const std::string& list) {
         const std::string where = item.substr(0, eq);
         const size_t dot = where.find('.');
         const std::string areaText = where.substr(0, dot);
-        int area = 0;
-        for (int k = 1; k <= tutor::categoryCount; ++k)
-            if (areaText == areaShortName(k) || areaText == std::to_string(k)) area = k;
+        const int area = tutor::categoryOf(areaText);
         if (!count || area == 0) return std::nullopt;
         const int types = tutor::generatedTypeCount[static_cast<size_t>(area)];
         auto& counts = s.count[static_cast<size_t>(area)];
@@ -174,8 +173,12 @@ std::string usageText() {
            "                  name has no extension, and --replace as for --csv)\n"
            "  --worksheets TYPES\n"
            "                  make class worksheets under the class settings; TYPES is a\n"
-           "                  list like NUMBER.2=3,LEVER=1: an area (name or 1 to 10), a\n"
-           "                  type or every type, and how many problems (0 to 10)\n"
+           "                  list like NUMBER.2=3,LEVER=1: an area (name or 1 to " +
+           std::to_string(tutor::categoryCount) +
+           "), a\n"
+           "                  type or every type, and how many problems (0 to " +
+           std::to_string(tutor::classWorksheetMaxPerType) +
+           ")\n"
            "  --versions K    K lettered versions A, B, C ... (1 to 26; 1 when not given)\n"
            "  --student NAME  that student's own worksheet instead of versions\n"
            "  --files BASE    write BASE-A.TXT, BASE-A-KEY.TXT ... (BASE.TXT and\n"

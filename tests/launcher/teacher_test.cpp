@@ -247,6 +247,10 @@ TEST(CommandLine, ReportCsvHelpAndErrors) {
     };
     const std::vector<Case> cases = {
         {{"--help"}, 0, "--class-report", ""},
+        {{"--help"}, 0,
+         "list like NUMBER.2=3,LEVER=1: an area (name or 1 to 10), a\n"
+         "                  type or every type, and how many problems (0 to 10)\n",
+         ""},
         {{"--class-report"}, 0, "\n Mary Jones            MARY.ZOR     03-14-1991 09:26", ""},
         {{"--class-report"}, 0, " SHORT.ZOR: the file ends at line", ""},
         {{"--frobnicate"}, 2, "", "option not understood: --frobnicate"},
@@ -416,6 +420,16 @@ TEST(ClassSettingsScreen, ChangedItemByItemAndSavedForTheTutor) {
     expected.ownProblems = true;
     expected.classNumber = 4021;
     EXPECT_EQ(r.settings, expected);
+}
+
+TEST(ClassSettingsScreen, TheAreasQuestionNamesEveryAreaByItsNumber) {
+    Desk d;
+    for (int i = 0; i < 4; ++i) d.h.keys.extended(common::keys::scanDown);
+    d.h.keys.enter();  // 5 areas, then the keys run out at the question
+    d.run(editClassSettings);
+    EXPECT_EQ(d.h.row(20), "  Areas offered, by number (like 1 2 5) or ALL: 1 NUMBER 2 AGE 3 GEOMETRY");
+    EXPECT_EQ(d.h.row(21), "  4 MOTION 5 MIXTURE 6 COIN 7 INVESTMENT 8 PERCENT 9 WORK 10 LEVER");
+    EXPECT_EQ(d.h.row(22), "  PRESS ENTER to keep it ?");
 }
 
 TEST(ClassSettingsScreen, BadLinesShownAndEscapeAsksBeforeChangesAreLost) {

@@ -35,39 +35,15 @@ bool buildSound(int category, int type, Operands& op, ProblemSet& set) {
     return fitsOnScreens(set.statement[c][t], {set.solution[t][1], set.solution[t][2], set.solution[t][3]});
 }
 
-void buildAll(int category, Operands& op, ProblemSet& set) {
-    for (int type = 1; type <= generatedTypeCount[static_cast<size_t>(category)]; ++type)
-        buildProblem(category, type, op, set);
-}
-
 }  // namespace
 
 bool buildProblem(int category, int type, Operands& op, ProblemSet& set) {
-    switch (category) {
-    case 1: return buildNumberProblem(type, op, set);
-    case 2: return buildAgeProblem(type, op, set);
-    case 3: return buildGeometryProblem(type, op, set);
-    case 4: return buildMotionProblem(type, op, set);
-    case 5: return buildMixtureProblem(type, op, set);
-    case 6: return buildCoinProblem(type, op, set);
-    case 7: return buildInvestmentProblem(type, op, set);
-    case 8: return buildPercentProblem(type, op, set);
-    case 9: return buildWorkProblem(type, op, set);
-    case 10: return buildLeverProblem(type, op, set);
-    default: return false;
-    }
+    return isCategory(category) && area(category).generator(type, op, set);
 }
 
-void generateNumberProblems(Operands& op, ProblemSet& set) { buildAll(1, op, set); }
-void generateAgeProblems(Operands& op, ProblemSet& set) { buildAll(2, op, set); }
-void generateGeometryProblems(Operands& op, ProblemSet& set) { buildAll(3, op, set); }
-void generateMotionProblems(Operands& op, ProblemSet& set) { buildAll(4, op, set); }
-void generateMixtureProblems(Operands& op, ProblemSet& set) { buildAll(5, op, set); }
-void generateCoinProblems(Operands& op, ProblemSet& set) { buildAll(6, op, set); }
-void generateInvestmentProblems(Operands& op, ProblemSet& set) { buildAll(7, op, set); }
-void generatePercentProblems(Operands& op, ProblemSet& set) { buildAll(8, op, set); }
-void generateWorkProblems(Operands& op, ProblemSet& set) { buildAll(9, op, set); }
-void generateLeverProblems(Operands& op, ProblemSet& set) { buildAll(10, op, set); }
+void generateAllTypes(int category, Operands& op, ProblemSet& set) {
+    for (int type = 1; type <= area(category).typeCount; ++type) buildProblem(category, type, op, set);
+}
 
 // The redraw bound sits far above what any accepted setting needs (number_limits.cpp keeps
 // the settings to those where the rarest problem comes up at least once in 2,000 draws on
@@ -75,8 +51,8 @@ void generateLeverProblems(Operands& op, ProblemSet& set) { buildAll(10, op, set
 void generateProblemSet(int category, const NumberSettings& settings, common::RandomSource& random,
                         Operands& operands, ProblemSet& set) {
     drawOperands(operands, settings, random);
-    if (category < 1 || category > categoryCount) return;
-    for (int type = 1; type <= generatedTypeCount[static_cast<size_t>(category)]; ++type) {
+    if (!isCategory(category)) return;
+    for (int type = 1; type <= area(category).typeCount; ++type) {
         // Each type from its own copy, so that a type's changes to the operands stay its own.
         Operands op = operands;
         long redraws = 0;

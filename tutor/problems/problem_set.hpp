@@ -5,16 +5,15 @@
 #include <array>
 #include <string>
 
+#include "tutor/problems/areas.hpp"
+
 namespace tutor {
 
-inline constexpr int categoryCount = 10;
-inline constexpr int maxTypes = 5;
-
 struct ProblemSet {
-    // [category 0..10][type 0..5]; category 0 and type 0 unused.
+    // [category][type]; category 0 and type 0 unused.
     std::array<std::array<std::string, maxTypes + 1>, categoryCount + 1> statement;
     std::array<std::array<std::string, maxTypes + 1>, categoryCount + 1> answer;
-    // [type 0..5][line 0..3]; index 0 unused.
+    // [type][line 1..3]; index 0 unused.
     std::array<std::array<std::string, 4>, maxTypes + 1> solution;
     std::array<int, maxTypes + 1> printLines{};
 };

@@ -10,6 +10,7 @@
 #include "common/console/cp437.hpp"
 #include "common/errors.hpp"
 #include "common/values.hpp"
+#include "tutor/problems/areas.hpp"
 #include "tutor/problems/number_limits.hpp"
 
 namespace tutor {
@@ -79,9 +80,7 @@ std::optional<std::array<bool, categoryCount + 1>> areasValue(const std::string&
         size_t end = v.find_first_of(" \t,", start);
         if (end == std::string::npos) end = v.size();
         const std::string word = v.substr(start, end - start);
-        int area = 0;
-        for (int k = 1; k <= categoryCount; ++k)
-            if (word == areaKeywords()[static_cast<size_t>(k)] || word == std::to_string(k)) area = k;
+        const int area = categoryOf(word);
         if (area == 0) {
             if (unknown) *unknown = word;
             return std::nullopt;
@@ -188,12 +187,6 @@ bool ClassSettings::allOffered() const {
     return true;
 }
 
-const std::array<std::string, categoryCount + 1>& areaKeywords() {
-    static const std::array<std::string, categoryCount + 1> words = {
-        "", "NUMBER", "AGE", "GEOMETRY", "MOTION", "MIXTURE", "COIN", "INVESTMENT", "PERCENT", "WORK", "LEVER"};
-    return words;
-}
-
 ClassSettingsReading parseClassSettings(std::string_view text) {
     // The notes the file is written with are not the teacher's own.
     static const std::set<std::string> ownNotes = [] {
@@ -265,7 +258,7 @@ std::string formatClassSettings(const ClassSettings& s) {
         for (int k = 1; k <= categoryCount; ++k)
             if (s.isOffered(k)) {
                 if (!areas.empty()) areas += ' ';
-                areas += areaKeywords()[static_cast<size_t>(k)];
+                areas += areaName(k);
             }
     }
     const int power = static_cast<int>(s.start.powerOfTen);
@@ -291,8 +284,10 @@ std::string formatClassSettings(const ClassSettings& s) {
     out += "power = " + powerWord + "\n";
     out += "# yes: the student may change the seed, the sign and the power of ten; no: they stay.\n";
     out += "student-may-change = " + yes(s.mayChange) + "\n";
-    out += "# all, or the areas offered by name or number: NUMBER AGE GEOMETRY MOTION MIXTURE\n";
-    out += "# COIN INVESTMENT PERCENT WORK LEVER (1 to 10).\n";
+    // The area names five to a row.
+    out += "# all, or the areas offered by name or number:";
+    for (int k = 1; k <= categoryCount; ++k) out += (k % 5 == 1 && k > 1 ? "\n# " : " ") + areaName(k);
+    out += " (1 to " + std::to_string(categoryCount) + ").\n";
     out += "areas = " + areas + "\n";
     out += "# no: every student gets the same problems in the same order. yes: each student's\n";
     out += "# problems start from a value made from the name typed at start and the class\n";

@@ -90,7 +90,4 @@ std::uint32_t studentRandomState(std::string_view name, long classNumber, int ar
 // both cases (é as É, ñ as Ñ, ç as Ç ...).
 std::string studentKeyName(std::string_view name);
 
-// The names of the areas as the settings file writes them: "NUMBER" to "LEVER".
-const std::array<std::string, categoryCount + 1>& areaKeywords();
-
 }  // namespace tutor

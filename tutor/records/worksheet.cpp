@@ -19,13 +19,16 @@ namespace {
 
 constexpr int workingChannel = 1;  // the channel the error trap closes
 
-// The area, 1 to 10 or worksheetAllAreas; 0 when the student pressed RETURN alone.
+// The area, 1 to categoryCount or worksheetAllAreas; 0 when the student pressed RETURN alone.
 int askArea(Tutor& t) {
     auto& c = t.console;
     for (;;) {
         clearMessageArea(t);
-        c.printAt(20, 1, " MAKE A WORKSHEET of which area?   1 NUMBER   2 AGE   3 GEOMETRY   4 MOTION");
-        c.print(" 5 MIXTURE   6 COIN   7 INVESTMENT   8 PERCENT   9 WORK   10 LEVER   11 ALL");
+        std::vector<std::string> choices = numberedAreaNames();
+        choices.push_back(std::to_string(worksheetAllAreas) + " ALL");
+        const auto rows = itemsInRows(" MAKE A WORKSHEET of which area?", choices, "   ", 79);
+        c.printAt(20, 1, rows[0]);
+        for (size_t r = 1; r < rows.size(); ++r) c.print(rows[r]);
         c.print(" Type the number and press RETURN  -  RETURN alone to leave ", common::Ending::None);
         std::string typed = c.inputLine("");
         if (typed.empty()) return 0;

@@ -10,7 +10,7 @@
 
 namespace tutor {
 
-inline constexpr int worksheetAllAreas = 11;  // the area answer that means all ten
+inline constexpr int worksheetAllAreas = categoryCount + 1;  // the area answer that means all of them
 inline constexpr int worksheetMaxPerType = 5;
 
 // The name a worksheet file is written under: as typed, with ".TXT" put at the end when

@@ -58,7 +58,7 @@ const std::string tableHeader =
     " AREA       TYPE  WORKED  1ST TRY  MASTERY (MASTERED AT 95 %)              TIME";
 
 std::string typeRow(const TypeProgress& p) {
-    std::string row = " " + padRight(p.type == 1 ? areaKeywords()[static_cast<size_t>(p.category)] : "", 10) +
+    std::string row = " " + padRight(p.type == 1 ? areaName(p.category) : "", 10) +
                       padLeft(std::to_string(p.type), 5) + padLeft(std::to_string(p.worked), 8) +
                       padLeft(firstTryPercent(p.firstTryRight, p.worked), 9) + "  ";
     if (!p.started()) return row + "not started";

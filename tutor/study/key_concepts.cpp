@@ -6,78 +6,16 @@
 
 namespace tutor {
 
-namespace {
-
-// [category 1..10][row 1..4], stored from index 0.
-const std::array<std::array<std::string, 4>, categoryCount> conceptNotes = {{
-    {{  // NUMBER
-        " Number problems usually involve relationships that can ",
-        " be expressed with blanks labeled with the names as they",
-        " are given in the problems - like one number and another -",
-        " each problem presents a different type relationship."
-    }},
-    {{  // AGE
-        " Age problems should be solved using the chart as shown ",
-        " below. LET X = what you know the least amount about.",
-        "        NAME |  AGE NOW  |   CHANGE   |  RELATIONSHIP",
-        "     and fill in each person's information underneath."
-    }},
-    {{  // GEOMETRY
-        " The KEY CONCEPT in working geometry problems is to know",
-        " which formula you will need. You need to know geometry ",
-        " facts like angles in a triangle = 180 degress etc. Then",
-        " you should draw and label figures to help your thinking."
-    }},
-    {{  // MOTION
-        " The most important KEY CONCEPT in motion problems is to",
-        " draw diagrams showing DISTANCE #1 and DISTANCE #2 to see",
-        " if they are going in the same direction or opposite, and",
-        " then use the distance chart DISTANCE = RATE X TIME."
-    }},
-    {{  // MIXTURE
-        " There are two KEY concepts in mixture problems:",
-        "  Cost #1 X Mix #1 + Cost #2 X Mix #2 = Cost #3 X Mix #3",
-        " is one, and the other involves percent of mixtures and",
-        " you need to use the same type percent in each."
-    }},
-    {{  // COIN
-        " KEY CONCEPT for coin problems is that each number of coin",
-        " needs to be multiplied by its value, and the money total",
-        " becomes the equation.  <<EXAMPLE: a nickel is worth .05,",
-        " X+2 nickels would be worth .05(X + 2) >>."
-    }},
-    {{  // INVESTMENT
-        " Investments have percents that need to be changed to the",
-        " correct decimal equivalents. You also multiply the rate",
-        " of each investment amount by the decimal percent and the",
-        " sum of the interests becomes the equation."
-    }},
-    {{  // PERCENT
-        " Percent problems involve interest, amount, margins, profits,",
-        " discounts and increase/decrease. I=PRT is the interest",
-        " formula. A=I+P is the amount formula. Most other percent",
-        " problems can be solved by using proportions."
-    }},
-    {{  // WORK
-        " The KEY CONCEPT in work problems is to set up two fractions",
-        " that = 1 (THE WHOLE JOB) and the numerator of each of the",
-        " fractions is the time together, and each denominator is the",
-        " time each would work alone."
-    }},
-    {{  // LEVER
-        " Lever problems involve a FULCRUM ( balancing point ) and",
-        " the KEY CONCEPT involves using the formula",
-        "     LENGTH #1 X WEIGHT #1 = LENGTH #2 X WEIGHT #2   ",
-        " where you substitute values and solve correctly."
-    }},
-}};
-
-}  // namespace
-
 const std::string& conceptNote(int category, int row) {
+    static const auto notes = [] {
+        std::array<std::array<std::string, 4>, categoryCount + 1> rows;
+        for (int k = 1; k <= categoryCount; ++k)
+            for (size_t r = 0; r < 4; ++r) rows[static_cast<size_t>(k)][r] = area(k).keyConcept[r];
+        return rows;
+    }();
     static const std::string empty;
-    if (category < 1 || category > categoryCount || row < 1 || row > 4) return empty;
-    return conceptNotes[static_cast<size_t>(category - 1)][static_cast<size_t>(row - 1)];
+    if (!isCategory(category) || row < 1 || row > 4) return empty;
+    return notes[static_cast<size_t>(category)][static_cast<size_t>(row - 1)];
 }
 
 void showKeyConcept(Tutor& t, int category) {

@@ -9,7 +9,7 @@
 
 namespace tutor {
 
-// Row 1 to 4 of the key-concept note of category 1 to 10, blanks kept; empty outside.
+// Row 1 to 4 of the category's key-concept note (areas.hpp), blanks kept; empty outside.
 const std::string& conceptNote(int category, int row);
 // The key-concept note of the category, on the framed work screen; it becomes the current
 // category.

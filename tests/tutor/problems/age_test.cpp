@@ -13,7 +13,7 @@ constexpr int age = 2;
 
 const std::string chart = " Set up the CHART     NAME   |    AGE NOW   |   CHANGE  |  RELATIONSHIP\r";
 
-ProblemSet generate(Operands& op) { return testing::generatedBy(generateAgeProblems, op); }
+ProblemSet generate(Operands& op) { return testing::generatedBy(categoryNamed("AGE"), op); }
 
 TEST(AgeProblems, BuildsEveryTypeFromWholeNumbers) {
     // K1 = 1 Beth, K2 = 2 Dick, K3 = 3 Jill.

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int coin = 6;
 
-ProblemSet generate(const OperandValues& values) { return generatedBy(generateCoinProblems, values); }
+ProblemSet generate(const OperandValues& values) { return generatedBy(categoryNamed("COIN"), values); }
 
 }  // namespace
 
@@ -94,7 +94,7 @@ TEST(Coin, ResultBeyondSinglePrecision) {
     Operands op = makeOperands({.A = 2, .B = 1, .C = 3e38f, .D = 3e38f});
     ProblemSet set = oldProblemSet();
     try {
-        generateCoinProblems(op, set);
+        generateAllTypes(categoryNamed("COIN"), op, set);
         FAIL() << "no error raised";
     } catch (const common::ProgramError& e) {
         EXPECT_EQ(e.number(), common::err::overflow);  // C + D coins

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int geometry = 3;
 
-ProblemSet generate(const OperandValues& values) { return generatedBy(generateGeometryProblems, values); }
+ProblemSet generate(const OperandValues& values) { return generatedBy(categoryNamed("GEOMETRY"), values); }
 
 }  // namespace
 
@@ -95,7 +95,7 @@ TEST(Geometry, ResultBeyondSinglePrecision) {
     Operands op = makeOperands({.A = 7, .B = 4, .D = 5, .E = 3, .F = 3e38f, .G = 2});
     ProblemSet set = oldProblemSet();
     try {
-        generateGeometryProblems(op, set);
+        generateAllTypes(categoryNamed("GEOMETRY"), op, set);
         FAIL() << "no error raised";
     } catch (const common::ProgramError& e) {
         EXPECT_EQ(e.number(), common::err::overflow);

@@ -88,7 +88,7 @@ TEST(InvestmentProblems, BuildsEachTypeFromItsOperands) {
         SCOPED_TRACE(c.name);
         Operands op = makeOperands(c.values);
         ProblemSet set = testing::oldProblemSet();
-        generateInvestmentProblems(op, set);
+        generateAllTypes(categoryNamed("INVESTMENT"), op, set);
         testing::expectOnlyOwnCellsWritten(set, investment, 2);
         testing::expectProblem(set, investment, c.expected);
     }
@@ -97,7 +97,7 @@ TEST(InvestmentProblems, BuildsEachTypeFromItsOperands) {
 TEST(InvestmentProblems, ChangedOperandsKeepTheirNewValuesAndTexts) {
     Operands op = makeOperands({.A = 8, .B = 3, .C = 4, .D = 3, .E = 2, .F = 4, .M2 = 12});
     ProblemSet set;
-    generateInvestmentProblems(op, set);
+    generateAllTypes(categoryNamed("INVESTMENT"), op, set);
     EXPECT_EQ(op.D, 300);
     EXPECT_EQ(op.textD, " 300");
     EXPECT_EQ(op.C, 5);
@@ -106,7 +106,7 @@ TEST(InvestmentProblems, ChangedOperandsKeepTheirNewValuesAndTexts) {
 
     // Different rates stay as drawn.
     Operands other = makeOperands({.A = 8, .B = 3, .C = 6, .D = 3, .E = 2, .F = 4, .M2 = 12});
-    generateInvestmentProblems(other, set);
+    generateAllTypes(categoryNamed("INVESTMENT"), other, set);
     EXPECT_EQ(other.C, 6);
     EXPECT_EQ(other.textC, " 6");
 }
@@ -114,7 +114,7 @@ TEST(InvestmentProblems, ChangedOperandsKeepTheirNewValuesAndTexts) {
 TEST(InvestmentProblems, PrintLinesCountTheScreenRows) {
     Operands op = makeOperands({.A = 8, .B = 5, .C = 6, .D = 3, .E = 2, .F = 4, .M2 = 12, .K1 = 1});
     ProblemSet set;
-    generateInvestmentProblems(op, set);
+    generateAllTypes(categoryNamed("INVESTMENT"), op, set);
     testing::expectPrintLinesMatchText(set, investment, 2);
 }
 
@@ -122,7 +122,7 @@ TEST(InvestmentProblems, SumBeyondSinglePrecisionRaisesError6) {
     Operands op = makeOperands({.A = 8, .B = 5, .C = 6, .D = 1e37f, .E = 2, .F = 4, .M2 = 12});
     ProblemSet set = testing::oldProblemSet();
     try {
-        generateInvestmentProblems(op, set);
+        generateAllTypes(categoryNamed("INVESTMENT"), op, set);
         FAIL() << "no error";
     } catch (const common::ProgramError& e) {
         EXPECT_EQ(e.number(), common::err::overflow);

@@ -13,7 +13,7 @@ using testing::OperandValues;
 
 constexpr int lever = 10;
 
-ProblemSet generate(const OperandValues& values) { return testing::generatedBy(generateLeverProblems, values); }
+ProblemSet generate(const OperandValues& values) { return testing::generatedBy(categoryNamed("LEVER"), values); }
 
 TEST(LeverProblems, BuildsEachTypeFromItsOperands) {
     struct Case {

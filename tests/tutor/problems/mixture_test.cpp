@@ -11,7 +11,7 @@ namespace {
 
 constexpr int mixture = 5;
 
-ProblemSet generate(const OperandValues& values) { return generatedBy(generateMixtureProblems, values); }
+ProblemSet generate(const OperandValues& values) { return generatedBy(categoryNamed("MIXTURE"), values); }
 
 std::string lineOf(const std::string& text, int n) {
     size_t start = 0;

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int motion = 4;
 
-ProblemSet generate(const OperandValues& values) { return generatedBy(generateMotionProblems, values); }
+ProblemSet generate(const OperandValues& values) { return generatedBy(categoryNamed("MOTION"), values); }
 
 }  // namespace
 

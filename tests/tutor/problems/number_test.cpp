@@ -12,7 +12,7 @@ using testing::OperandValues;
 
 constexpr int number = 1;
 
-ProblemSet generate(Operands& op) { return testing::generatedBy(generateNumberProblems, op); }
+ProblemSet generate(Operands& op) { return testing::generatedBy(categoryNamed("NUMBER"), op); }
 
 TEST(NumberProblems, BuildsEveryTypeFromWholeNumbers) {
     Operands op = makeOperands({.A = 7, .B = 4, .C = 3, .D = 5, .I = 12});

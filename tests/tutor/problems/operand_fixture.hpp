@@ -8,6 +8,7 @@
 
 #include "common/errors.hpp"
 #include "common/values.hpp"
+#include "tutor/problems/generators.hpp"
 #include "tutor/problems/operands.hpp"
 #include "tutor/problems/problem_set.hpp"
 
@@ -56,33 +57,31 @@ inline ProblemSet oldProblemSet() {
     return set;
 }
 
-using Generator = void (*)(Operands&, ProblemSet&);
-
-// The problem set after a generator ran on the operands (which it may change) over an
-// "old" set.
-inline ProblemSet generatedBy(Generator generator, Operands& op) {
+// The problem set after the category's generator ran on the operands (which it may change)
+// over an "old" set.
+inline ProblemSet generatedBy(int category, Operands& op) {
     ProblemSet set = oldProblemSet();
-    generator(op, set);
+    generateAllTypes(category, op, set);
     return set;
 }
-inline ProblemSet generatedBy(Generator generator, const OperandValues& values) {
+inline ProblemSet generatedBy(int category, const OperandValues& values) {
     Operands op = makeOperands(values);
-    return generatedBy(generator, op);
+    return generatedBy(category, op);
 }
 
-// The error number a generator raised on the operands (0 for none); `set` keeps what the
-// generation wrote before it stopped.
-inline int errorFrom(Generator generator, Operands& op, ProblemSet& set) {
+// The error number the category's generator raised on the operands (0 for none); `set`
+// keeps what the generation wrote before it stopped.
+inline int errorFrom(int category, Operands& op, ProblemSet& set) {
     try {
-        generator(op, set);
+        generateAllTypes(category, op, set);
     } catch (const common::ProgramError& e) {
         return e.number();
     }
     return 0;
 }
-inline int errorFrom(Generator generator, const OperandValues& values, ProblemSet& set) {
+inline int errorFrom(int category, const OperandValues& values, ProblemSet& set) {
     Operands op = makeOperands(values);
-    return errorFrom(generator, op, set);
+    return errorFrom(category, op, set);
 }
 
 // Everything a generator writes for one problem type.

@@ -13,9 +13,9 @@ using testing::OperandValues;
 
 constexpr int percent = 8;
 
-ProblemSet generate(Operands& op) { return testing::generatedBy(generatePercentProblems, op); }
+ProblemSet generate(Operands& op) { return testing::generatedBy(categoryNamed("PERCENT"), op); }
 
-int errorOf(Operands& op, ProblemSet& set) { return testing::errorFrom(generatePercentProblems, op, set); }
+int errorOf(Operands& op, ProblemSet& set) { return testing::errorFrom(categoryNamed("PERCENT"), op, set); }
 
 TEST(PercentProblems, InterestTimeAndSellingPrice) {
     Operands op = makeOperands({.A = 6, .B = 3, .D = 2, .M1 = 5, .M2 = 20});

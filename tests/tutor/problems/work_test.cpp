@@ -13,7 +13,7 @@ using testing::OperandValues;
 
 constexpr int work = 9;
 
-ProblemSet generate(const OperandValues& values) { return testing::generatedBy(generateWorkProblems, values); }
+ProblemSet generate(const OperandValues& values) { return testing::generatedBy(categoryNamed("WORK"), values); }
 
 TEST(WorkProblems, BuildsEachTypeFromItsOperands) {
     struct Case {

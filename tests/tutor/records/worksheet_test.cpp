@@ -285,6 +285,13 @@ TEST_F(WorksheetTest, HeaderShowsNameDateAndSettings) {
     EXPECT_EQ(numberedLines(pages, 0, 1).size(), 3u);
 }
 
+TEST_F(WorksheetTest, TheAreaQuestionListsEveryAreaByItsNumberAndAll) {
+    EXPECT_THROW(tutor::makeWorksheet(t), common::KeysExhausted);
+    EXPECT_EQ(h.row(20), " MAKE A WORKSHEET of which area?   1 NUMBER   2 AGE   3 GEOMETRY   4 MOTION");
+    EXPECT_EQ(h.row(21), " 5 MIXTURE   6 COIN   7 INVESTMENT   8 PERCENT   9 WORK   10 LEVER   11 ALL");
+    EXPECT_EQ(h.row(22), " Type the number and press RETURN  -  RETURN alone to leave ?");
+}
+
 TEST_F(WorksheetTest, ReturnAtTheFirstQuestionLeavesWithoutPrinting) {
     t.counters.currentCategory = 4;
     const std::uint32_t state = t.random.state();

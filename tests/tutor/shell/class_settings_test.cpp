@@ -96,6 +96,13 @@ TEST(ClassSettingsFile, WrittenTextReadsBackTheSameAndNeedsNoCorrection) {
     EXPECT_NE(formatClassSettings(ClassSettings{}).find("\nareas = all\n"), std::string::npos);
 }
 
+TEST(ClassSettingsFile, TheNoteOnTheAreasNamesThemFiveToALine) {
+    EXPECT_NE(formatClassSettings(ClassSettings{})
+                  .find("\n# all, or the areas offered by name or number: NUMBER AGE GEOMETRY MOTION MIXTURE\n"
+                        "# COIN INVESTMENT PERCENT WORK LEVER (1 to 10).\nareas = all\n"),
+              std::string::npos);
+}
+
 TEST(ClassSettingsFile, MissingFileIsTodaysBehaviour) {
     HeadlessConsole h;
     const ClassSettingsReading r = readClassSettings(h.disk);
