@@ -14,6 +14,7 @@ namespace common {
 namespace {
 
 constexpr size_t longestChannelFile = 64u << 20;  // a larger file to read is out of memory
+constexpr int lastFieldColumn = Screen::columns - 1;  // a typed line's last column
 
 class ScreenDestination : public Destination {
 public:
@@ -227,23 +228,29 @@ std::string Console::inputLine(std::string_view prompt, std::string_view offered
     for (;;) {
         printText(*display_, prompt, Ending::None);
         printText(*display_, "? ", Ending::None);
+        // The field runs from the cursor to column 79 of its row, so that the cursor after
+        // it stays on the row: a line longer than the field shows its last characters, and
+        // nothing typed or pasted wraps, scrolls or overwrites the rows around it.
+        if (screen_.cursorColumn() > lastFieldColumn) screen_.lineEnd();
+        const int row = screen_.cursorRow(), start = screen_.cursorColumn();
+        const size_t room = static_cast<size_t>(lastFieldColumn - start + 1);
+        size_t drawn = 0;  // cells of the field that show typed characters
         std::string line;
-        std::vector<std::pair<int, int>> cells;  // where each typed character stands
-        std::vector<bool> lacking;                // which of them stand for a letter not kept
+        std::vector<bool> lacking;  // which characters stand for a letter not kept
+        auto show = [&] {
+            const size_t from = line.size() > room ? line.size() - room : 0;
+            screen_.moveCursor(row, start);
+            for (size_t n = from; n < line.size(); ++n) screen_.writeChar(static_cast<std::uint8_t>(line[n]));
+            const size_t shown = line.size() - from;
+            for (size_t n = shown; n < drawn; ++n) screen_.writeChar(' ');
+            drawn = shown;
+            screen_.moveCursor(row, start + static_cast<int>(shown));
+        };
         auto type = [&](std::uint8_t c, bool lacks = false) {
             if (c < 32 || c == 127 || line.size() >= longest) return;
             lacking.push_back(lacks);
-            if (screen_.cursorColumn() > Screen::columns) {
-                // The wrap to the next row; on the viewport's last row it scrolls, and the
-                // characters typed so far move up with it.
-                const bool scrolls = screen_.cursorRow() == screen_.viewportBottom();
-                screen_.lineEnd();
-                if (scrolls)
-                    for (auto& cell : cells) --cell.first;
-            }
-            cells.emplace_back(screen_.cursorRow(), screen_.cursorColumn());
-            screen_.writeChar(c);
             line += static_cast<char>(c);
+            show();
         };
         for (char c : offered) type(static_cast<std::uint8_t>(c));
         offered = {};
@@ -257,12 +264,7 @@ std::string Console::inputLine(std::string_view prompt, std::string_view offered
                 if (line.empty()) continue;
                 line.pop_back();
                 lacking.pop_back();
-                auto [r, col] = cells.back();
-                cells.pop_back();
-                if (r < screen_.viewportTop()) continue;  // scrolled out of sight
-                screen_.moveCursor(r, col);
-                screen_.writeChar(' ');
-                screen_.moveCursor(r, col);
+                show();
                 continue;
             }
             type(c);

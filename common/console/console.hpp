@@ -76,13 +76,15 @@ public:
     std::string pollKey();
     // Waits for a key without spinning and returns its text. Throws QuitRequest or HangUp.
     std::string waitKey();
-    // The prompt and "? ", one typed line, read as one text item. Backspace takes back the
-    // last character shown, also after the line wrapped or the viewport scrolled. An
+    // The prompt and "? ", one typed line, read as one text item. The line is typed into a
+    // field from there to column 79 of the row; a longer line shows its last characters in
+    // it, so nothing typed or pasted wraps or scrolls the screen (a prompt that leaves no
+    // room starts the field on the next row). Backspace takes back the last character. An
     // `offered` text stands after the prompt as if typed (the student keeps, edits or
     // erases it); a line asked again starts empty.
     std::string inputLine(std::string_view prompt, std::string_view offered = {});
     // The same, taking at most `longest` characters: what is typed or pasted beyond them is
-    // dropped, so that a field on a screen never runs past its room.
+    // dropped.
     std::string inputLine(std::string_view prompt, std::string_view offered, size_t longest);
     // How many characters the code page lacks were typed into the last line read (shown
     // as "?" there, and left out of the text it gave).

@@ -68,46 +68,67 @@ TEST(InputLine, EchoBackspaceAndLimit) {
     g.keys.type(std::string(300, '7'));
     g.keys.enter();
     EXPECT_EQ(g.console.inputLine(""), std::string(255, '7'));
-
-    // Backspace across a wrapped row goes back to the row above.
-    HeadlessConsole w;
-    w.console.moveCursor(10, 78);
-    w.keys.type("12345");
-    w.keys.key("\b");
-    w.keys.key("\b");
-    w.keys.key("\b");
-    w.keys.enter();
-    EXPECT_EQ(w.console.inputLine(""), "12");
-    EXPECT_EQ(w.at(10, 78, 3), "? 1");
-    EXPECT_EQ(w.row(11), "2");
 }
 
-// The name typed at the bottom of the viewport wraps and scrolls; Backspace still takes
-// back exactly the characters shown, and the text returned is the one on the screen.
-TEST(InputLine, BackspaceAfterTheLineWrappedAndScrolled) {
-    HeadlessConsole h;
-    h.console.moveCursor(24, 1);
-    const std::string prompt = "TYPE the name and extension carefully - PRESS ENTER TO LEAVE ";
-    h.keys.type("ABCDEFGHIJKLMNOPQRSTU");
-    for (int i = 0; i < 6; ++i) h.keys.key("\b");
-    h.keys.enter();
-    EXPECT_EQ(h.console.inputLine(prompt), "ABCDEFGHIJKLMNO");
-    // The wrap scrolled the prompt up to row 23; the four characters on row 24 and two on
-    // row 23 were erased.
-    EXPECT_EQ(h.row(23), prompt + "? ABCDEFGHIJKLMNO");
-    EXPECT_EQ(h.row(24), "");
+namespace {
+// A screen whose every row is marked, so that a move or an overwrite shows.
+void markRows(HeadlessConsole& h) {
+    for (int r = 1; r <= 24; ++r)
+        h.console.printAt(r, 1, std::string(80, static_cast<char>('A' + r - 1)), common::Ending::None);
+}
+}  // namespace
 
-    // Backspace over characters scrolled out of the viewport leaves the rows above it alone.
-    HeadlessConsole v;
-    v.console.setViewport(5, 6);
-    v.console.printAt(4, 1, "ABOVE", common::Ending::None);
-    v.console.moveCursor(6, 1);
-    v.keys.type(std::string(170, 'x'));
-    for (int i = 0; i < 170; ++i) v.keys.key("\b");
-    v.keys.type("ok");
-    v.keys.enter();
-    EXPECT_EQ(v.console.inputLine(""), "ok");
-    EXPECT_EQ(v.row(4), "ABOVE");
+// The typed line stays in its field, from after the prompt to column 79: a longer line
+// shows its last characters, and no row around it moves or changes.
+TEST(InputLine, ALongLineOrAPasteStaysInItsField) {
+    const std::string pasted = std::string(1990, 'x') + "0123456789";
+    struct Case {
+        std::string name;
+        int row, column;
+        std::string prompt, keys;
+        int erased;
+        std::string result, shown;  // the text read; what stands on its row from the prompt on
+    };
+    const std::string prompt = "TYPE the name and extension carefully - PRESS ENTER TO LEAVE ";
+    const Case cases[] = {
+        {"short", 10, 3, "", "abc", 0, "abc", "? abc"},
+        {"a 2,000-character paste, 255 taken", 10, 3, "", pasted, 0, std::string(255, 'x'),
+         "? " + std::string(75, 'x')},
+        {"longer than the field", 12, 1, prompt, "ABCDEFGHIJKLMNOPQRSTU", 0, "ABCDEFGHIJKLMNOPQRSTU",
+         prompt + "? FGHIJKLMNOPQRSTU"},
+        {"erased back into the field", 12, 1, prompt, "ABCDEFGHIJKLMNOPQRSTU", 6, "ABCDEFGHIJKLMNO",
+         prompt + "? ABCDEFGHIJKLMNO "},
+        {"all erased", 12, 1, prompt, std::string(170, 'z'), 170, "", prompt + "? " + std::string(16, ' ')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessConsole h;
+        markRows(h);
+        h.console.moveCursor(c.row, c.column);
+        h.keys.type(c.keys);
+        for (int i = 0; i < c.erased; ++i) h.keys.key("\b");
+        h.keys.enter();
+        EXPECT_EQ(h.console.inputLine(c.prompt), c.result);
+        std::string marked = std::string(80, static_cast<char>('A' + c.row - 1));
+        marked.replace(static_cast<size_t>(c.column - 1), c.shown.size(), c.shown);
+        for (int r = 1; r <= 24; ++r)
+            EXPECT_EQ(h.screen().rowText(r), r == c.row ? marked : std::string(80, static_cast<char>('A' + r - 1))) << r;
+        EXPECT_EQ(h.screen().cursorRow(), c.row + 1);
+        EXPECT_EQ(h.screen().cursorColumn(), 1);
+    }
+}
+
+// A prompt that leaves no room on its row starts the field on the next one; Backspace
+// works there as anywhere.
+TEST(InputLine, APromptAtTheRowsEndStartsTheFieldBelow) {
+    HeadlessConsole h;
+    h.console.moveCursor(10, 78);
+    h.keys.type("12345");
+    for (int i = 0; i < 3; ++i) h.keys.key("\b");
+    h.keys.enter();
+    EXPECT_EQ(h.console.inputLine(""), "12");
+    EXPECT_EQ(h.at(10, 78, 3), "?  ");
+    EXPECT_EQ(h.row(11), "12");
 }
 
 TEST(InputLine, WaitingWithoutKeysEndsTheScript) {

@@ -279,9 +279,10 @@ TEST_F(TutorSession, HangUpSavesUnsavedResultsUnderANewNameThatLoadsBack) {
     EXPECT_EQ(readFile(dir.file("after")), readFile(dir.file("before")));
 }
 
-// The name typed at the foot of a long listing wraps and scrolls; Backspace erases the
-// characters shown and the file gets the name on the screen.
-TEST_F(TutorSession, BackspaceAfterTheNameWrappedAndScrolled) {
+// The name typed at the foot of a long listing stays in its row: a name longer than the
+// row's room shows its last characters there and moves nothing; Backspace brings the first
+// ones back and the file gets the name typed.
+TEST_F(TutorSession, ALongNameAtTheFootOfAListingMovesNothing) {
     for (int i = 0; i < 100; ++i) dir.write("F" + std::to_string(i) + ".TXT", "");
     ASSERT_TRUE(start());
     enterName("Ann", "Lee");
@@ -290,14 +291,19 @@ TEST_F(TutorSession, BackspaceAfterTheNameWrappedAndScrolled) {
     for (int i = 0; i < 3; ++i) pane->send(down);
     pane->send("\r");
     ASSERT_TRUE(shows("TYPE the name and extension carefully"));
+    ASSERT_TRUE(waitUntil([&] { return unreadInput(pid()) == 0; }));
+    const std::string before = screenText();
+    const size_t foot = before.rfind("TYPE the name");
+    ASSERT_NE(foot, std::string::npos) << before;
     pane->send("ABCDEFGHIJKLMNOPQRSTU");
+    ASSERT_TRUE(waitUntil([&] { return screenText().find("? FGHIJKLMNOPQRSTU\n") != std::string::npos; }))
+        << screenText();
+    EXPECT_EQ(screenText().substr(0, foot), before.substr(0, foot));
     for (int i = 0; i < 6; ++i) pane->send(del);
     ASSERT_TRUE(waitUntil([&] { return unreadInput(pid()) == 0; }));
-    ASSERT_TRUE(waitUntil([&] {
-        std::string s = screenText();
-        return s.find("? ABCDEFGHIJKLMNO\n") != std::string::npos;
-    })) << screenText();
-    EXPECT_EQ(screenText().find("ABCDEFGHIJKLMNOP"), std::string::npos);
+    ASSERT_TRUE(waitUntil([&] { return screenText().find("? ABCDEFGHIJKLMNO\n") != std::string::npos; }))
+        << screenText();
+    EXPECT_EQ(screenText().substr(0, foot), before.substr(0, foot));
     pane->send("\r");
     ASSERT_TRUE(shows("The scores are saved in the file"));
     EXPECT_TRUE(exists(dir.file("ABCDEFGHIJKLMNO.ZOR")));
