@@ -62,6 +62,10 @@ void clearMessageArea(Console& console) {
     common::clearMessageArea(console, common::layout::launcherMessageBlanks);
 }
 
+std::string inputInMessageArea(Console& console, std::string_view prompt) {
+    return console.inputLine(prompt, {}, common::maxLineLength, common::layout::launcherMessageBlanks);
+}
+
 void quitConfirmation(Console& console) {
     clearMessageArea(console);
     console.printAt(21, 3, " ARE YOU SURE YOU WISH TO QUIT - 1 FOR YES   ENTER FOR NO");

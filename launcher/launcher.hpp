@@ -47,6 +47,9 @@ void menuPass(Launcher& l);
 // Clears the message area the launcher's way: normal colours, the sun rules at rows 19
 // and 23, 74 blanks on rows 20 to 22.
 void clearMessageArea(common::Console& console);
+// A line typed at the cursor (Console::inputLine) in a field that ends within the columns
+// clearMessageArea blanks, so that none of it stays on the next screen.
+std::string inputInMessageArea(common::Console& console, std::string_view prompt = {});
 
 // " ARE YOU SURE ..." and a wait: RETURN returns, "1" clears the screen and ends the program.
 void quitConfirmation(common::Console& console);

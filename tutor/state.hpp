@@ -17,10 +17,19 @@
 
 namespace tutor {
 
+// The longest first and last names the name entry takes, and the full name of both. The
+// screens and pages are laid out for names of these lengths; a name read from a score file
+// may be longer, and is shown cut to the room there is (shownName).
+inline constexpr size_t longestFirstName = 20, longestLastName = 30;
+inline constexpr size_t longestFullName = longestFirstName + 1 + longestLastName;
+
+// The first `room` characters of a name, as a screen or a page with that room shows it.
+inline std::string shownName(const std::string& name, size_t room) { return name.substr(0, room); }
+
 // The student's choices. The number settings are those the operands are drawn under.
 struct TutorSettings : NumberSettings {
     std::string firstName;   // as last typed, or taken from a loaded score file
-    std::string promptName;  // used in prompts and praise; set only by the name entry
+    std::string promptName;  // used in prompts and praise: the first name, at most longestFirstName
     std::string lastName;
     std::string fullName;    // shown on the summary, in reports and score files
 };

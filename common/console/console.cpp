@@ -223,7 +223,7 @@ std::string Console::inputLine(std::string_view prompt, std::string_view offered
     return inputLine(prompt, offered, maxLineLength);
 }
 
-std::string Console::inputLine(std::string_view prompt, std::string_view offered, size_t longest) {
+std::string Console::inputLine(std::string_view prompt, std::string_view offered, size_t longest, int messageBlanks) {
     longest = std::min(longest, maxLineLength);
     for (;;) {
         printText(*display_, prompt, Ending::None);
@@ -231,9 +231,14 @@ std::string Console::inputLine(std::string_view prompt, std::string_view offered
         // The field runs from the cursor to column 79 of its row, so that the cursor after
         // it stays on the row: a line longer than the field shows its last characters, and
         // nothing typed or pasted wraps, scrolls or overwrites the rows around it.
-        if (screen_.cursorColumn() > lastFieldColumn) screen_.lineEnd();
+        auto lastColumn = [&](int row) {
+            const bool inMessageArea =
+                messageBlanks > 0 && row >= layout::messageTop && row < layout::messageTop + layout::messageRows;
+            return inMessageArea ? layout::lastClearedColumn(row, messageBlanks) : lastFieldColumn;
+        };
+        if (screen_.cursorColumn() > lastColumn(screen_.cursorRow())) screen_.lineEnd();
         const int row = screen_.cursorRow(), start = screen_.cursorColumn();
-        const size_t room = static_cast<size_t>(lastFieldColumn - start + 1);
+        const size_t room = static_cast<size_t>(std::max(1, lastColumn(row) - start + 1));
         size_t drawn = 0;  // cells of the field that show typed characters
         std::string line;
         std::vector<bool> lacking;  // which characters stand for a letter not kept

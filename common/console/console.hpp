@@ -84,8 +84,10 @@ public:
     // erases it); a line asked again starts empty.
     std::string inputLine(std::string_view prompt, std::string_view offered = {});
     // The same, taking at most `longest` characters: what is typed or pasted beyond them is
-    // dropped.
-    std::string inputLine(std::string_view prompt, std::string_view offered, size_t longest);
+    // dropped. With `messageBlanks`, the blanks the program clears its message area with
+    // (clearMessageArea), a field on rows 20 to 22 ends by the last column that clearing
+    // blanks on its row, so that nothing typed is left standing when the area is cleared.
+    std::string inputLine(std::string_view prompt, std::string_view offered, size_t longest, int messageBlanks = 0);
     // How many characters the code page lacks were typed into the last line read (shown
     // as "?" there, and left out of the text it gave).
     int lettersNotKept() const { return lettersNotKept_; }

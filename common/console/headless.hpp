@@ -19,7 +19,10 @@ struct KeysExhausted {};
 // Key texts fed from a script.
 class ScriptedTerminal : public Terminal {
 public:
-    void show(const Screen&) override { ++shows; }
+    void show(const Screen& screen) override {
+        ++shows;
+        if (onShow) onShow(screen);
+    }
     std::string pollKey() override;
     void waitForKey() override;
 
@@ -38,6 +41,8 @@ public:
 
     int shows = 0;
     int drops = 0;  // calls of dropTypedKeys
+    // Called with the screen each time the program shows it, before it reads a key.
+    std::function<void(const Screen&)> onShow;
 
 private:
     std::deque<std::string> keys_;

@@ -22,6 +22,9 @@ inline constexpr int sunRowBelow = 23;
 // launcher's clearing is deliberately three columns narrower than the tutor's.
 inline constexpr int tutorMessageBlanks = 77;
 inline constexpr int launcherMessageBlanks = 74;
+// The last column that clearing with `blanks` blanks reaches on a row of the message area:
+// row 20 is blanked from column 2, rows 21 and 22 from column 1.
+constexpr int lastClearedColumn(int row, int blanks) { return row == messageTop ? blanks + 1 : blanks; }
 
 // The title box in the middle of the dialogue screens, above the message area.
 inline constexpr int centredTitleBoxRow = 6;

@@ -126,7 +126,7 @@ void exportClassProgress(common::Console& c) {
         c.printAt(20, 2, " Type the first part of the CSV files' names: NAME-ATTEMPTS.CSV and");
         c.printAt(21, 2, " NAME-MASTERY.CSV go into the class folder.     PRESS ENTER TO LEAVE");
         c.moveCursor(22, 2);
-        base = c.inputLine("");
+        base = inputInMessageArea(c);
         if (base.empty()) return;
         const std::string attempts = progressCsvFileName(base, "ATTEMPTS");
         const std::string mastery = progressCsvFileName(base, "MASTERY");

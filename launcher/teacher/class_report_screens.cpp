@@ -71,7 +71,7 @@ std::string askName(common::Console& c, const std::string& first, const std::str
     c.printAt(20, 2, first);
     c.printAt(21, 2, second);
     c.moveCursor(22, 2);
-    return c.inputLine("");
+    return inputInMessageArea(c);
 }
 
 

@@ -92,7 +92,7 @@ void askTyped(common::Console& c, ClassSettings& s, const std::string& key, cons
         int row = 20;
         for (const std::string& text : rows) c.printAt(row++, 2, text);
         c.moveCursor(row, 2);
-        const std::string typed = c.inputLine(" PRESS ENTER to keep it ");
+        const std::string typed = inputInMessageArea(c, " PRESS ENTER to keep it ");
         if (typed.empty() || takeTyped(s, key, typed)) return;
     }
 }

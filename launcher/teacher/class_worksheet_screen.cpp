@@ -67,7 +67,7 @@ std::string askStudent(common::Console& c) {
     c.printAt(20, 2, " Type a student's name as the student types it, for that student's own");
     c.printAt(21, 2, " worksheet, or PRESS ENTER for lettered versions A, B, C ...");
     c.moveCursor(22, 2);
-    return c.inputLine("");
+    return inputInMessageArea(c);
 }
 
 int askVersions(common::Console& c) {
@@ -76,7 +76,7 @@ int askVersions(common::Console& c) {
         c.printAt(20, 2, " How many versions, each with other problems and its own answer key?");
         c.printAt(21, 2, " Type a number from 1 to 26   -   PRESS ENTER for one");
         c.moveCursor(22, 2);
-        const std::string typed = c.inputLine("");
+        const std::string typed = inputInMessageArea(c);
         if (typed.empty()) return 1;
         const double n = common::readNumber(typed);
         if (n >= 1 && n <= tutor::classWorksheetMaxVersions && n == static_cast<int>(n)) return static_cast<int>(n);
@@ -189,7 +189,7 @@ void classWorksheets(common::Console& c) {
             c.printAt(21, 2, lettered ? " QUIZ-A-KEY.TXT, and so on.   PRESS ENTER TO LEAVE"
                                       : " QUIZ-KEY.TXT.   PRESS ENTER TO LEAVE");
             c.moveCursor(22, 2);
-            order.base = c.inputLine("");
+            order.base = inputInMessageArea(c);
             if (order.base.empty()) return;
             bool clash = false;
             for (const std::string& name : worksheetFileNames(order)) clash = clash || c.fileExists(name);

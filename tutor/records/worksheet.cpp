@@ -30,7 +30,7 @@ int askArea(Tutor& t) {
         c.printAt(20, 1, rows[0]);
         for (size_t r = 1; r < rows.size(); ++r) c.print(rows[r]);
         c.print(" Type the number and press RETURN  -  RETURN alone to leave ", common::Ending::None);
-        std::string typed = c.inputLine("");
+        std::string typed = inputInMessageArea(t);
         if (typed.empty()) return 0;
         double value = common::readNumber(typed);
         // An area the class does not offer is asked again, as a number out of the list is.
@@ -90,7 +90,7 @@ std::string askWorksheetFileName(Tutor& t) {
         clearMessageArea(t);
         c.printAt(20, 1, " Type the name of the file; .TXT is added when the name does not end in it.");
         c.print(" It goes into the current directory.   PRESS ENTER TO LEAVE");
-        const std::string typed = c.inputLine("");
+        const std::string typed = inputInMessageArea(t);
         if (typed.empty()) return {};
         std::string name = worksheetFileName(typed);
         if (askToReplace(t, name)) return name;

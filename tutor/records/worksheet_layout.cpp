@@ -27,7 +27,9 @@ std::string centred(const std::string& text) {
 Block openingLines(const WorksheetHeading& heading, const std::string& what) {
     const std::string title = heading.version.empty() ? what : what + "  VERSION " + heading.version;
     Block b{centred(heading.title), centred(title), ""};
-    append(b, printedLines(heading.nameLine.empty() ? " For " + heading.fullName : heading.nameLine));
+    // One row, a name too long for it cut.
+    const std::string forLine = " For " + heading.fullName;
+    append(b, printedLines(heading.nameLine.empty() ? forLine.substr(0, worksheetLineWidth - 1) : heading.nameLine));
     append(b, printedLines(" On " + heading.date));
     b.emplace_back();
     return b;

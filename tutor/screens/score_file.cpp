@@ -77,11 +77,11 @@ void takeScoreRecord(Tutor& t, const std::string& name, ScoreRecord in) {
     t.counters.currentCategory = noCategory;
     // The first name and the last name from either side of the first blank; a name
     // without a blank is the first name alone. Prompts and praise use the first name, or
-    // the whole name when it starts with a blank.
+    // the whole name when it starts with a blank, as long as a typed first name can be.
     const size_t blank = s.fullName.find(' ');
     s.firstName = s.fullName.substr(0, blank);
     if (blank != std::string::npos) s.lastName = s.fullName.substr(blank + 1);
-    s.promptName = s.firstName.empty() ? s.fullName : s.firstName;
+    s.promptName = shownName(s.firstName.empty() ? s.fullName : s.firstName, longestFirstName);
     composeStudyPrompt(t);
     showHistoryReading(t, readStudentHistory(t, name));
 }
@@ -139,9 +139,10 @@ SaveChoice askBeforeReplacing(Tutor& t, const std::string& name, ScoreRecord& ol
         const bool other = !sameStudent(old.fullName, t.settings.fullName);
         if (!other && name == t.scoreFileName) return SaveChoice::save;
         const long count = problemCount(old);
-        first = " The file " + name + " holds the results of " + old.fullName + ": " + std::to_string(count) +
+        first = " The file " + name + " holds the results of " + shownName(old.fullName, longestFullName) + ": " +
+                std::to_string(count) +
                 (count == 1 ? " problem" : " problems") + ", saved " + old.scoreDate + ".";
-        second = other ? " They are not the results of " + t.settings.fullName + "."
+        second = other ? " They are not the results of " + shownName(t.settings.fullName, longestFullName) + "."
                        : " They were not loaded in this session.";
     }
     printInRows(c, first);
@@ -221,7 +222,8 @@ void loadScores(Tutor& t) {
     // Read and checked in full before any of it is taken.
     ScoreRecord in = parseScoreFile(c.readFile(name, longestScoreFile));
     if (hasUnsavedResults(t)) {
-        c.print(" The results of " + t.settings.fullName + " are not saved yet and would be lost.");
+        printInRows(c, " The results of " + shownName(t.settings.fullName, longestFullName) +
+                           " are not saved yet and would be lost.");
         c.print(" LOAD " + name + " anyway?   1 for YES   ENTER for NO");
         if (common::waitReturnOrOne(t.console) != "1") return;
     }
@@ -266,7 +268,12 @@ void offerToContinue(Tutor& t) {
 
     const long count = problemCount(latest);
     clearMessageArea(t);
-    c.printAt(20, 2, " " + latest.fullName + ", a score file of yours is here: " + found + ",");
+    // Row 20 from column 2 to 78, the columns that clearing the message area blanks: the name
+    // is cut to the room the file name leaves, and a file name too long for the row is cut.
+    const std::string after = ", a score file of yours is here: " + found + ",";
+    const size_t row = static_cast<size_t>(common::layout::tutorMessageBlanks);
+    const std::string offer = " " + shownName(latest.fullName, after.size() + 1 < row ? row - 1 - after.size() : 0) + after;
+    c.printAt(20, 2, offer.substr(0, row));
     c.printAt(21, 2, " with " + std::to_string(count) + (count == 1 ? " problem" : " problems") + " worked, saved " +
                          latest.scoreDate + " at " + latest.scoreTime + ".");
     c.printAt(22, 2, " 1 to CONTINUE from it   -   ENTER to START AFRESH ", common::Ending::None);

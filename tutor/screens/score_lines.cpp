@@ -1,5 +1,7 @@
 #include "tutor/screens/score_lines.hpp"
 
+#include <algorithm>
+
 namespace tutor {
 
 using common::Ending;
@@ -11,9 +13,14 @@ void printScoreTitle(common::Destination& out) {
 
 void printScoreHeader(common::Destination& out, const Tutor& t) {
     printScoreTitle(out);
-    common::tabTo(out, 30);
+    // "For NAME" from column 30, or further left as far as a long name needs to end by
+    // column 79 on its row (a printed row of 80 characters would be followed by an empty
+    // one); a name longer than that row is cut.
+    constexpr size_t lastColumn = 79;
+    const std::string name = shownName(t.settings.fullName, lastColumn - 4);
+    common::tabTo(out, std::min(30, static_cast<int>(lastColumn - 4 - name.size()) + 1));
     common::printText(out, "For ", Ending::None);
-    common::printText(out, t.settings.fullName, Ending::LineEnd);
+    common::printText(out, name, Ending::LineEnd);
     common::tabTo(out, 25);
     common::printText(out, "On ", Ending::None);
     common::printText(out, t.scores.scoreDate, Ending::None);

@@ -17,6 +17,10 @@ void drawWorkFrame(Tutor& t) {
 
 void clearMessageArea(Tutor& t) { common::clearMessageArea(t.console, common::layout::tutorMessageBlanks); }
 
+std::string inputInMessageArea(Tutor& t, std::string_view prompt, std::string_view offered, size_t longest) {
+    return t.console.inputLine(prompt, offered, longest, common::layout::tutorMessageBlanks);
+}
+
 void drawDialogueFrame(Tutor& t) { common::drawDialogueFrame(t.console, common::layout::tutorMessageBlanks); }
 
 void showNotice(Tutor& t, const std::string& first, const std::string& second) {

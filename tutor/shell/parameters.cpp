@@ -46,7 +46,7 @@ void changeNumberSeed(Tutor& t) {
         c.printAt(20, 1, "Please type in the number for the DIGITS - like 456 which will work");
         c.print("with the power of ten you select to give numbers range. (THINK SMALL)");
         c.print("Press RETURN to keep it 10 ", common::Ending::None);
-        std::string typed = c.inputLine("");
+        std::string typed = inputInMessageArea(t);
         if (typed.empty()) typed = "10";
         const float seed = common::store(common::readNumber(typed));
         // A negative seed is no number of digits: refused like any entry that is not one.
@@ -104,10 +104,6 @@ void changePowerOfTen(Tutor& t) {
     }
 }
 
-namespace {
-constexpr size_t longestFirstName = 20, longestLastName = 30;
-}  // namespace
-
 void enterName(Tutor& t) {
     auto& c = t.console;
     auto& s = t.settings;
@@ -116,7 +112,7 @@ void enterName(Tutor& t) {
         c.printAt(20, 2, "In order for the work to be as personal as possible, please type");
         c.print("  in your first name and press <RETURN> ", common::Ending::None);
         // Each name fits its row and the screens that show it; more typed or pasted is dropped.
-        const std::string first = c.inputLine("", t.course.firstName, longestFirstName);
+        const std::string first = inputInMessageArea(t, "", t.course.firstName, longestFirstName);
         int notKept = c.lettersNotKept();
         const std::string firstShown = c.lastLineShown();
         if (!first.empty()) s.firstName = first;
@@ -129,7 +125,7 @@ void enterName(Tutor& t) {
         c.printAt(20, 12, " Now please type in your LAST NAME ");
         c.tab(13);
         c.print(" and then press <RETURN> ", common::Ending::None);
-        s.lastName = c.inputLine("", t.course.lastName, longestLastName);
+        s.lastName = inputInMessageArea(t, "", t.course.lastName, longestLastName);
         notKept += c.lettersNotKept();
         const std::string lastShown = c.lastLineShown();
         if (s.lastName.empty()) s.lastName = " Entered";

@@ -17,9 +17,23 @@ namespace {
 
 void addOne(float& count) { count = common::store(common::Wide{count} + 1); }
 
+// The prompt, too long to start at column 3, stands from column 1 of row 21; its first row
+// ends within the columns that clearing the message area blanks, so none of it is left
+// standing on the next screen.
 std::string workPrompt(const Tutor& t, int tryNumber) {
-    return "   Use paper and pencil " + t.settings.promptName + " to figure the answer then carefully" +
-           t.strings.lineBreak + "type in your answer. " + triesMessage(tryNumber);
+    const std::string before = "   Use paper and pencil ", after = " to figure the answer then carefully";
+    const size_t room = common::layout::tutorMessageBlanks - before.size() - after.size();
+    return before + shownName(t.settings.promptName, room) + after + t.strings.lineBreak + "type in your answer. " +
+           triesMessage(tryNumber);
+}
+
+// "The answer ,NAME, is X = 6" from column 25 of row 20, ending by column 78, the last one
+// that clearing the message area blanks on that row.
+std::string answerLine(const Tutor& t, const std::string& answer) {
+    constexpr size_t room = 1 + common::layout::tutorMessageBlanks - 24;
+    const std::string before = "The answer ,", after = ", is X = " + answer;
+    const size_t rest = before.size() + after.size();
+    return before + shownName(t.settings.promptName, rest < room ? room - rest : 0) + after;
 }
 
 std::string utf8(const std::string& text) { return common::cp437::toUtf8(text, common::cp437::Controls::Text); }
@@ -159,7 +173,7 @@ void workProblemOfType(Tutor& t, int category, int picked) {
         clearMessageArea(t);
         con.printAt(20, 3, prompt);
         con.moveCursor(20, 3);
-        typed = con.inputLine("");
+        typed = inputInMessageArea(t);
         record.answered(typed);
         if (isRightAnswer(answer, typed)) break;
 
@@ -178,7 +192,7 @@ void workProblemOfType(Tutor& t, int category, int picked) {
         record.finish(category, picked, 0);
         tellCourse(t, typed);
         clearMessageArea(t);
-        con.printAt(20, 25, "The answer ," + t.settings.promptName + ", is X = " + answer);
+        con.printAt(20, 25, answerLine(t, answer));
         con.print("   Do you wish to have this problem printed out to save it for further study");
         con.tab(25);
         con.print(" 1 for YES - ENTER means NO ");
