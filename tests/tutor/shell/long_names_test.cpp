@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "support/console_fixture.hpp"
-#include "tutor/records/records.hpp"
+#include "tutor/screens/records.hpp"
 #include "tutor/records/worksheet_layout.hpp"
 #include "tutor/shell/shell.hpp"
 #include "tutor/state.hpp"
