@@ -69,7 +69,7 @@ std::optional<std::string> unescaped(std::string_view text) {
 }
 
 bool isPlainScoreFileName(std::string_view name) {
-    if (name.size() > 64 || !endsWith(name, ".ZOR") || name.front() == '.') return false;
+    if (name.size() > 64 || !endsWith(name, scoreExtension) || name.front() == '.') return false;
     for (char c : name)
         if (static_cast<unsigned char>(c) < 32 || c == '/' || c == '\\') return false;
     return true;

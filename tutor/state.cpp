@@ -1,6 +1,7 @@
 #include "tutor/state.hpp"
 
 #include "tutor/problems/generators.hpp"
+#include "tutor/problems/texts.hpp"
 
 namespace tutor {
 
@@ -63,7 +64,7 @@ void fillTables(Tutor& t) {
 
 void composeStudyPrompt(Tutor& t) {
     t.messages(4) = "   Study this example " + t.settings.promptName + " to see the strategies in" +
-                    t.strings.lineBreak + "doing this type of problem. Take NOTES!! Press ENTER to go on.";
+                    std::string(lineBreak) + "doing this type of problem. Take NOTES!! Press ENTER to go on.";
 }
 
 common::RandomSource& problemSource(Tutor& t, int category) {

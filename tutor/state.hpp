@@ -90,8 +90,8 @@ struct MessageTable {
     const std::string& operator()(int k) const { return text[static_cast<size_t>(k)]; }
 };
 
+// The rules; the line break between rows of a text is tutor::lineBreak (texts.hpp).
 struct ScreenStrings {
-    std::string lineBreak = "\r";
     std::string underscoreRule;  // 79 underscores
     std::string doubleRule;      // 79 of character 205
     std::string sunRule;         // 79 of character 15

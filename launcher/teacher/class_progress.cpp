@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "common/console/cp437.hpp"
+#include "common/console/layout.hpp"
 #include "common/errors.hpp"
 #include "common/values.hpp"
 #include "launcher/teacher/csv_cells.hpp"
@@ -21,7 +22,7 @@ using common::cp437::Controls;
 using tutor::categoryCount;
 using tutor::generatedTypeCount;
 
-constexpr size_t pageLines = 66;
+constexpr auto pageLines = static_cast<size_t>(common::layout::printerPageLines);
 constexpr size_t lineWidth = 78;
 constexpr size_t gridNameWidth = 22;
 constexpr size_t commonWrongKept = 3;

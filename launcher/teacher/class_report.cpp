@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "common/console/cp437.hpp"
+#include "common/console/layout.hpp"
 #include "common/errors.hpp"
 #include "common/values.hpp"
 #include "launcher/teacher/csv_cells.hpp"
 #include "tutor/problems/areas.hpp"
 #include "tutor/records/class_settings.hpp"
+#include "tutor/records/file_names.hpp"
 
 namespace launcher::teacher {
 
@@ -19,7 +21,7 @@ constexpr size_t nameWidth = 21;
 constexpr size_t fileWidth = 12;
 constexpr int barWidth = 40;  // blocks for 100 percent
 constexpr char barBlock = '\xB2';
-constexpr size_t pageLines = 66;
+constexpr auto pageLines = static_cast<size_t>(common::layout::printerPageLines);
 
 std::string upper(std::string s) {
     for (char& ch : s)
@@ -84,7 +86,7 @@ bool isScoreFileName(const std::string& name) {
     std::string ext = name.substr(name.size() - 4);
     for (char& ch : ext)
         if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-    return ext == ".ZOR";
+    return ext == tutor::scoreExtension;
 }
 
 const std::string& areaShortName(int area) {

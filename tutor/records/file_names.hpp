@@ -1,10 +1,18 @@
-// The names the tutor's files take in the current directory.
+// The names the tutor's files take in the current directory, and the channel they are
+// written through.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 namespace tutor {
+
+// The console's file channel that every file the tutor writes goes through (score files,
+// worksheets); the error trap and a hang-up drop what is still open on it.
+inline constexpr int fileChannel = 1;
+
+// What a score file's name ends in.
+inline const std::string scoreExtension = ".ZOR";
 
 inline bool endsWith(std::string_view name, std::string_view extension) {
     return name.size() >= extension.size() && name.substr(name.size() - extension.size()) == extension;

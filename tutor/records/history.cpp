@@ -136,8 +136,8 @@ std::string historyTime(const common::ClockReading& r) {
 }
 
 std::string historyFileName(const std::string& scoreFileName) {
-    constexpr std::string_view score = ".ZOR";
-    if (endsWith(scoreFileName, score)) return scoreFileName.substr(0, scoreFileName.size() - score.size()) + ".HIS";
+    if (endsWith(scoreFileName, scoreExtension))
+        return scoreFileName.substr(0, scoreFileName.size() - scoreExtension.size()) + ".HIS";
     return scoreFileName + ".HIS";
 }
 

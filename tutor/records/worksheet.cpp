@@ -17,8 +17,6 @@ namespace tutor {
 
 namespace {
 
-constexpr int workingChannel = 1;  // the channel the error trap closes
-
 // The area, 1 to categoryCount or worksheetAllAreas; 0 when the student pressed RETURN alone.
 int askArea(Tutor& t) {
     auto& c = t.console;
@@ -163,17 +161,17 @@ std::string worksheetPrintCommand(const std::string& fileName) {
 }
 
 WorksheetFile::WorksheetFile(common::Console& console, const std::string& name) : console_(console), name_(name) {
-    console_.openFile(name, "O", workingChannel);
+    console_.openFile(name, "O", fileChannel);
 }
 
 WorksheetFile::~WorksheetFile() {
     // Closing would put the part written so far in place; dropping keeps the old file.
-    if (!finished_) console_.abandonFile(workingChannel);
+    if (!finished_) console_.abandonFile(fileChannel);
 }
 
 void WorksheetFile::finish(const std::vector<WorksheetPage>& pages) {
     using common::cp437::Controls;
-    auto& out = console_.channel(workingChannel);
+    auto& out = console_.channel(fileChannel);
     common::printText(out, worksheetPrintCommand(name_), common::Ending::LineEnd);
     bool first = true;
     for (const WorksheetPage& page : pages) {
@@ -183,7 +181,7 @@ void WorksheetFile::finish(const std::vector<WorksheetPage>& pages) {
             common::printText(out, common::cp437::toUtf8(line, Controls::Text), common::Ending::LineEnd);
     }
     finished_ = true;  // closing drops the channel whether or not the file can be put in place
-    console_.closeFile(workingChannel);
+    console_.closeFile(fileChannel);
 }
 
 void makeWorksheet(Tutor& t) {

@@ -13,9 +13,6 @@
 namespace tutor {
 
 namespace {
-
-constexpr int scoreChannel = 1;
-const std::string scoreExtension = ".ZOR";
 // Names the load accepts: at most 12 characters with the extension.
 constexpr size_t longestStem = 8;
 constexpr int lastNumber = 999;
@@ -68,15 +65,15 @@ std::string saveAfterHangUp(Tutor& t) {
     auto& c = t.console;
     const std::string base = baseName(t);
     try {
-        c.abandonFile(scoreChannel);  // whatever the cut-off operation had open
+        c.abandonFile(fileChannel);  // whatever the cut-off operation had open
         t.scores.scoreDate = c.dateText();
         t.scores.scoreTime = c.timeText();
         for (int n = 1; n <= lastNumber; ++n) {
             const std::string suffix = marker + std::to_string(n);
             const std::string name = base.substr(0, longestStem - suffix.size()) + suffix + scoreExtension;
-            c.openFile(name, "O", scoreChannel);
+            c.openFile(name, "O", fileChannel);
             writeScores(t);
-            if (c.closeNewFile(scoreChannel)) {
+            if (c.closeNewFile(fileChannel)) {
                 keepResults(t, name);
                 appendHistoryAfterHangUp(t, name);
                 return name;
@@ -84,7 +81,7 @@ std::string saveAfterHangUp(Tutor& t) {
         }
     } catch (const std::exception&) {
         // A disk that cannot take the file: nothing more can be done without the student.
-        c.abandonFile(scoreChannel);
+        c.abandonFile(fileChannel);
     }
     return {};
 }

@@ -26,9 +26,6 @@ namespace tutor {
 namespace {
 
 using common::Ending;
-
-constexpr int scoreChannel = 1;
-const std::string scoreExtension = ".ZOR";
 // The name the name entry gives when none is typed.
 const std::string noName = " NO NAME";
 
@@ -306,11 +303,11 @@ void saveScores(Tutor& t) {
     const auto typesBefore = t.categories.typeCount;
     if (choice == SaveChoice::add) addResults(t, old);
     try {
-        c.openFile(name, "O", scoreChannel);
+        c.openFile(name, "O", fileChannel);
         writeScores(t);
         // The save went over every area: the summary names none as the last choice.
         t.counters.currentCategory = noCategory;
-        c.closeFile(scoreChannel);
+        c.closeFile(fileChannel);
     } catch (...) {
         t.scores = before;
         t.categories.typeCount = typesBefore;
@@ -337,7 +334,7 @@ void saveScores(Tutor& t) {
 }
 
 void writeScores(Tutor& t) {
-    writeScoreLines(t, t.console.channel(scoreChannel), t.scores.scoreDate, t.scores.scoreTime);
+    writeScoreLines(t, t.console.channel(fileChannel), t.scores.scoreDate, t.scores.scoreTime);
 }
 
 std::string scoreFileText(const Tutor& t, const std::string& date, const std::string& time) {

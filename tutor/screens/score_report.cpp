@@ -2,6 +2,7 @@
 // above the score line of every problem type; a job cut short by a failure prints nothing.
 #include "common/key_wait.hpp"
 #include "common/message_area.hpp"
+#include "tutor/problems/texts.hpp"
 #include "tutor/screens/records.hpp"
 #include "tutor/screens/score_lines.hpp"
 #include "tutor/screens/work_frame.hpp"
@@ -42,7 +43,7 @@ void printScoreReport(Tutor& t) {
     }
     // The report went over every area: the summary names none as the last choice.
     t.counters.currentCategory = noCategory;
-    common::printText(paper, t.strings.lineBreak, Ending::LineEnd);
+    common::printText(paper, lineBreak, Ending::LineEnd);
     common::printText(paper, "\f", Ending::None);
     c.endPrintJob();
 }

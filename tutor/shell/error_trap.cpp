@@ -4,6 +4,7 @@
 #include "common/error_report.hpp"
 #include "common/errors.hpp"
 #include "common/key_wait.hpp"
+#include "tutor/records/file_names.hpp"
 #include "tutor/screens/work_frame.hpp"
 #include "tutor/shell/shell.hpp"
 
@@ -34,7 +35,7 @@ void errorTrap(Tutor& t, int errorNumber, int menuItem, const std::string& reaso
     common::waitReturnOrOne(t.console);
 
     // A score file cut short by the failure is dropped, keeping any old file of that name.
-    c.abandonFile(1);
+    c.abandonFile(fileChannel);
     c.clearScreen();
 }
 

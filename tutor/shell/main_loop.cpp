@@ -1,5 +1,6 @@
 // The main loop: the main menu with the summary under it, the five sections with their
 // sub-menus and actions, the quit path, and the error trap around every pass.
+#include "tutor/records/file_names.hpp"
 #include "tutor/shell/main_loop.hpp"
 
 #include <array>
@@ -221,7 +222,7 @@ Outcome runGuarded(Tutor& t, const std::function<void()>& step) {
             } else {
                 quit = false;
                 // What the interrupted screen had open is dropped, as after a failure.
-                t.console.abandonFile(1);
+                t.console.abandonFile(fileChannel);
                 t.console.abandonPrintJob();
                 quitPath(t);
             }

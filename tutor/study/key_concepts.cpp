@@ -1,6 +1,7 @@
 #include <array>
 
 #include "common/key_wait.hpp"
+#include "tutor/problems/texts.hpp"
 #include "tutor/screens/work_frame.hpp"
 #include "tutor/study/study.hpp"
 
@@ -33,8 +34,8 @@ void showKeyConcept(Tutor& t, int category) {
     c.normal();
 
     t.messages(1) = "     Read the message to find out what " + t.categories.categoryName(category) +
-                    " are all about." + t.strings.lineBreak +
-                    "             You should study each example before working them." + t.strings.lineBreak +
+                    " are all about." + std::string(lineBreak) +
+                    "             You should study each example before working them." + std::string(lineBreak) +
                     "               " + t.messages(2);
     // Too long for the rest of row 19, so it starts on row 20 and the sun row stays whole.
     c.printAt(19, 2, t.messages(1));

@@ -6,6 +6,7 @@
 #include "common/message_area.hpp"
 #include "common/values.hpp"
 #include "tutor/problems/problem_layout.hpp"
+#include "tutor/problems/texts.hpp"
 #include "tutor/records/mastery.hpp"
 #include "tutor/records/score_parse.hpp"
 #include "tutor/screens/work_frame.hpp"
@@ -23,8 +24,8 @@ void addOne(float& count) { count = common::store(common::Wide{count} + 1); }
 std::string workPrompt(const Tutor& t, int tryNumber) {
     const std::string before = "   Use paper and pencil ", after = " to figure the answer then carefully";
     const size_t room = common::layout::tutorMessageBlanks - before.size() - after.size();
-    return before + shownName(t.settings.promptName, room) + after + t.strings.lineBreak + "type in your answer. " +
-           triesMessage(tryNumber);
+    return before + shownName(t.settings.promptName, room) + after + std::string(lineBreak) +
+           "type in your answer. " + triesMessage(tryNumber);
 }
 
 // "The answer ,NAME, is X = 6" from column 25 of row 20, ending by column 78, the last one

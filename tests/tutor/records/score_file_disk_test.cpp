@@ -12,6 +12,7 @@
 
 #include "common/devices/posix_files.hpp"
 #include "tests/tutor/records/records_fixture.hpp"
+#include "tutor/records/file_names.hpp"
 
 namespace tutor::testing {
 namespace {
@@ -61,7 +62,7 @@ protected:
         } catch (const common::ProgramError& e) {
             error = e.number();
         }
-        console.abandonFile(1);  // as the error trap does
+        console.abandonFile(fileChannel);  // as the error trap does
         while (keys.pending() > 0) keys.pollKey();
         return error;
     }

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "tests/tutor/records/records_fixture.hpp"
+#include "tutor/records/file_names.hpp"
 #include "tutor/records/score_parse.hpp"
 
 namespace tutor::testing {
@@ -30,7 +31,7 @@ struct ScoreFiles : RecordsTest {
         const int error = run(into, loadScores);
         sheetShown = keys.pending() < 6;
         while (keys.pending() > 0) keys.pollKey();
-        console.abandonFile(1);  // as the error trap does
+        console.abandonFile(fileChannel);  // as the error trap does
         return error;
     }
     bool sheetShown = false;
@@ -314,7 +315,7 @@ TEST_F(ScoreFiles, NamesWithADirectoryOrHiddenAreRefused) {
         const auto before = disk.files;
         EXPECT_EQ(save(name), 64);
         EXPECT_EQ(disk.files, before);
-        console.abandonFile(1);
+        console.abandonFile(fileChannel);
     }
     for (const char* name : {"SUB/A.ZOR", "../A.ZOR", ".ANN.ZOR"}) {
         SCOPED_TRACE(name);
@@ -332,7 +333,7 @@ TEST_F(ScoreFiles, FailedSaveKeepsTheOldFile) {
     disk.files["ANN.ZOR"] = "old scores\r\n";
     disk.failCommitWith = 61;
     EXPECT_EQ(save("ANN", "2"), 61);
-    console.abandonFile(1);
+    console.abandonFile(fileChannel);
     EXPECT_EQ(disk.files["ANN.ZOR"], "old scores\r\n");
     disk.failCommitWith = 0;
     disk.failCreateWith = 70;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/tutor/records/records_fixture.hpp"
+#include "tutor/records/file_names.hpp"
 #include "tutor/records/history.hpp"
 #include "tutor/records/score_parse.hpp"
 #include "tutor/shell/shell.hpp"
@@ -38,7 +39,7 @@ struct StudentRecord : RecordsTest {
         for (const auto& a : answers) keys.key(a);
         keys.enter();
         const int error = run(saveScores);
-        console.abandonFile(1);  // as the error trap does
+        console.abandonFile(fileChannel);  // as the error trap does
         while (keys.pending() > 0) keys.pollKey();
         return error;
     }

@@ -13,6 +13,7 @@
 #include "common/errors.hpp"
 #include "support/console_fixture.hpp"
 #include "tutor/problems/generators.hpp"
+#include "tutor/records/file_names.hpp"
 #include "tutor/records/worksheet.hpp"
 #include "tutor/screens/records.hpp"
 
@@ -405,7 +406,7 @@ TEST(WorksheetOnDisk, WritesTheWholeFileOrLeavesTheOldOne) {
         keys.line("SHEET.TXT");
         keys.key("1");  // replace it
         EXPECT_EQ(errorOf([&] { tutor::makeWorksheet(t); }), common::err::illegalFunctionCall);
-        console.closeFile(1);  // what the error trap does
+        console.closeFile(tutor::fileChannel);  // what the error trap does
         EXPECT_EQ(contentOf("SHEET.TXT"), written);
         std::vector<std::string> names;
         for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
