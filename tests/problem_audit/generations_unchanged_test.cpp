@@ -7,122 +7,53 @@
 // followed by + when the audit found it sound and - when not: the marks are those of the strict
 // audit (and of the numbered first line and the hint's change of workers, which it does not
 // judge) on the texts the generators gave then.
+//
+// When a text is meant to change, bench/problem_audit/rewrite_generations writes the fixture
+// anew from the generators as they are then (see doc/problem-audit.md); the marks stay.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "bench/problem_audit/problem_checks.hpp"
-#include "tutor/problems/generators.hpp"
+#include "bench/problem_audit/generations_fixture.hpp"
 
 namespace {
 
-uint32_t addText(uint32_t h, const std::string& s) {
-    for (unsigned char c : s) {
-        h ^= c;
-        h *= 16777619u;
-    }
-    h *= 16777619u;  // the end of the text
-    return h;
-}
+using audit::Draw;
 
-uint32_t textHash(const tutor::ProblemSet& set, int category, int type) {
-    const auto c = static_cast<size_t>(category), t = static_cast<size_t>(type);
-    uint32_t h = 2166136261u;
-    h = addText(h, set.statement[c][t]);
-    h = addText(h, set.answer[c][t]);
-    for (size_t line = 1; line <= 3; ++line) h = addText(h, set.solution[t][line]);
-    return addText(h, std::to_string(set.printLines[t]));
-}
-
-struct Draw {
-    std::string setting;
-    int category = 0;
-    uint32_t stateAfter = 0;
-    int error = 0;
-    std::vector<uint32_t> hash;
-    std::vector<bool> sound;
-};
-
-std::vector<Draw> readFixture() {
+std::vector<Draw> fixture() {
     std::ifstream in(AUDIT_FIXTURE_DIR "/generations_before.txt");
-    std::vector<Draw> draws;
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream is(line);
-        Draw d;
-        int index;
-        is >> d.setting >> d.category >> index >> d.stateAfter >> d.error;
-        std::string type;
-        while (is >> type) {
-            d.hash.push_back(static_cast<uint32_t>(std::stoul(type.substr(0, 8), nullptr, 16)));
-            d.sound.push_back(type[8] == '+');
-        }
-        draws.push_back(std::move(d));
-    }
-    return draws;
+    return audit::readFixture(in);
 }
-
-// Findings reported apart (cents a setting's places cannot give, a row that ends at a blank)
-// leave a problem sound.
-std::vector<std::string> unsound(const std::vector<std::string>& findings) {
-    std::vector<std::string> kept;
-    for (const std::string& f : findings)
-        if (!audit::isApart(f)) kept.push_back(f);
-    return kept;
-}
-
-const std::map<std::string, tutor::NumberSettings> settings = {
-    {"start", {.numberSeed = 10, .signMode = 0, .powerOfTen = 0}},
-    {"tenths", {.numberSeed = 20, .signMode = 0, .powerOfTen = -1}},
-    {"hundredths", {.numberSeed = 200, .signMode = 0, .powerOfTen = -2}},
-    {"signs", {.numberSeed = 10, .signMode = 1, .powerOfTen = 0}},
-};
 
 TEST(GenerationsUnchanged, SoundProblemsKeepTheirTextsAndTheRandomSequence) {
-    const std::vector<Draw> draws = readFixture();
+    const std::vector<Draw> draws = fixture();
     ASSERT_EQ(draws.size(), 10000u);
     long same = 0, mended = 0;
-    std::string previousKey;
-    uint32_t stateBefore = common::RandomSource::startState;
-    for (const Draw& d : draws) {
-        std::string key = d.setting + " " + std::to_string(d.category);
-        if (key != previousKey) stateBefore = common::RandomSource::startState;  // each run starts afresh
-        previousKey = key;
-        common::RandomSource random;
-        random.setState(stateBefore);
-        tutor::Operands operands;
-        tutor::ProblemSet set;
-        tutor::generateProblemSet(d.category, settings.at(d.setting), random, operands, set);
-
-        bool allSound = d.error == 0;
+    audit::replayFixture(draws, [&](const Draw& d, std::uint32_t stateBefore, const tutor::ProblemSet& set,
+                                    std::uint32_t stateAfter, int error) {
+        const std::string key = d.setting + " " + std::to_string(d.category);
+        ASSERT_EQ(error, 0) << key << " after state " << stateBefore;
         for (size_t i = 0; i < d.hash.size(); ++i) {
             const int type = static_cast<int>(i) + 1;
             SCOPED_TRACE(key + " type " + std::to_string(type) + " after state " + std::to_string(stateBefore));
-            if (d.sound[i] && d.error == 0) {
-                EXPECT_EQ(textHash(set, d.category, type), d.hash[i]);
+            if (d.pinned[i] && d.error == 0) {
+                EXPECT_EQ(audit::textHash(set, d.category, type), d.hash[i]);
                 ++same;
             } else {
-                allSound = false;
-                audit::Problem p{d.category, type, set.statement[static_cast<size_t>(d.category)][i + 1],
-                                 set.answer[static_cast<size_t>(d.category)][i + 1],
-                                 {set.solution[i + 1][1], set.solution[i + 1][2], set.solution[i + 1][3]}};
-                const auto& numbers = settings.at(d.setting);
-                EXPECT_EQ(unsound(audit::checkProblem(p, static_cast<int>(numbers.powerOfTen))),
-                          std::vector<std::string>{})
-                    << p.statement << " /" << p.answer;
+                const auto power = static_cast<int>(audit::fixtureSettings().at(d.setting).powerOfTen);
+                EXPECT_EQ(audit::unsoundFindings(set, d.category, type, power), std::vector<std::string>{})
+                    << set.statement[static_cast<size_t>(d.category)][i + 1] << " /"
+                    << set.answer[static_cast<size_t>(d.category)][i + 1];
                 ++mended;
             }
         }
-        if (allSound) {
-            EXPECT_EQ(random.state(), d.stateAfter) << key;
+        if (d.allPinned()) {
+            EXPECT_EQ(stateAfter, d.stateAfter) << key;
         }
-        stateBefore = d.stateAfter;
-    }
+    });
     // The fixture has both kinds in every setting: sound problems to keep, unsound to mend.
     EXPECT_GT(same, 18000);
     EXPECT_GT(mended, 1000);
