@@ -86,37 +86,39 @@ bool takeTyped(ClassSettings& s, const std::string& key, const std::string& type
     return true;
 }
 
-void askTyped(common::Console& c, ClassSettings& s, const std::string& key, const std::vector<std::string>& rows) {
+// Whether a value was typed and taken (RETURN alone keeps what stands).
+bool askTyped(common::Console& c, ClassSettings& s, const std::string& key, const std::vector<std::string>& rows) {
     for (;;) {
         clearMessageArea(c);
         int row = 20;
         for (const std::string& text : rows) c.printAt(row++, 2, text);
         c.moveCursor(row, 2);
         const std::string typed = inputInMessageArea(c, " PRESS ENTER to keep it ");
-        if (typed.empty() || takeTyped(s, key, typed)) return;
+        if (typed.empty()) return false;
+        if (takeTyped(s, key, typed)) return true;
     }
 }
 
-void changeItem(common::Console& c, ClassSettings& s, int item) {
+// Whether the teacher set the item's value: a toggle always does, a typed value when one
+// was typed, also when it is the value that stood.
+bool changeItem(common::Console& c, ClassSettings& s, int item) {
     switch (item) {
     case 1:
-        askTyped(c, s, "seed",
+        return askTyped(c, s, "seed",
                  {" Type the starting # SEED (the DIGITS): operands are whole numbers from 1",
                   tutor::workingSeedsLine(s.start.signMode, s.start.powerOfTen).substr(0, 72)});
-        break;
-    case 2: s.start.signMode = s.start.signMode == 1 ? 0.0f : 1.0f; break;
-    case 3: s.start.powerOfTen = s.start.powerOfTen >= 1 ? -2.0f : s.start.powerOfTen + 1; break;
-    case 4: s.mayChange = !s.mayChange; break;
+    case 2: s.start.signMode = s.start.signMode == 1 ? 0.0f : 1.0f; return true;
+    case 3: s.start.powerOfTen = s.start.powerOfTen >= 1 ? -2.0f : s.start.powerOfTen + 1; return true;
+    case 4: s.mayChange = !s.mayChange; return true;
     case 5:
-        askTyped(c, s, "areas",
-                 tutor::itemsInRows(" Areas offered, by number (like 1 2 5) or ALL:", tutor::numberedAreaNames(), " ", 79));
-        break;
-    case 6: s.ownProblems = !s.ownProblems; break;
+        return askTyped(c, s, "areas",
+                        tutor::itemsInRows(" Areas offered, by number (like 1 2 5) or ALL:", tutor::numberedAreaNames(),
+                                           " ", 79));
+    case 6: s.ownProblems = !s.ownProblems; return true;
     case 7:
-        askTyped(c, s, "class-number",
-                 {" Type the class number, 0 to 999999: another number gives every", " student other problems."});
-        break;
-    default: break;
+        return askTyped(c, s, "class-number",
+                        {" Type the class number, 0 to 999999: another number gives every", " student other problems."});
+    default: return false;
     }
 }
 
@@ -182,10 +184,8 @@ void editClassSettings(common::Console& c) {
             common::waitReturnOrOne(c);
             continue;
         }
-        const ClassSettings before = settings;
-        changeItem(c, settings, item);
-        // A value set in place of a line left out takes its place.
-        if (!(settings == before) || item == 2 || item == 3 || item == 4 || item == 6)
+        // A value set in place of a line left out takes its place, also the one that stood.
+        if (changeItem(c, settings, item))
             std::erase_if(kept, [item](const tutor::RefusedLine& k) { return k.setting == item - 1; });
         unsaved = true;
     }

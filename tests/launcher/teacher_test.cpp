@@ -491,6 +491,44 @@ TEST(ClassSettingsScreen, ARefusedLineIsNeverWidenedAndNotesAreKept) {
     EXPECT_EQ(changed.find("NUMBER, LEVER, 11"), std::string::npos) << changed;
 }
 
+// The value typed in place of a refused line is saved, also when it is the value the tutor
+// takes when the line is left out; RETURN alone keeps the line.
+TEST(ClassSettingsScreen, TheDefaultTypedReplacesARefusedLine) {
+    const struct {
+        int downs;
+        std::string refused, typed, saved;
+    } cases[] = {
+        {0, "seed = abc", "10", "seed = 10"},
+        {4, "areas = NUMBER, LEVER, 11", "ALL", "areas = all"},
+        {6, "class-number = x", "0", "class-number = 0"},
+    };
+    for (const auto& c : cases) {
+        for (const bool typed : {true, false}) {
+            SCOPED_TRACE(c.refused + (typed ? ", typed " + c.typed : ", RETURN alone"));
+            Desk d;
+            d.h.disk.files[tutor::classSettingsFileName] = "# Room 12\n" + c.refused + "\n";
+            for (int i = 0; i < c.downs; ++i) d.h.keys.extended(common::keys::scanDown);
+            d.h.keys.enter();
+            d.h.keys.line(typed ? c.typed : "");
+            for (int i = c.downs; i < 7; ++i) d.h.keys.extended(common::keys::scanDown);
+            d.h.keys.enter();  // SAVE THE SETTINGS
+            d.run(editClassSettings);
+            const std::string saved = d.h.disk.files[tutor::classSettingsFileName];
+            const tutor::ClassSettingsReading r = tutor::parseClassSettings(saved);
+            EXPECT_EQ(r.settings, tutor::ClassSettings{});
+            EXPECT_EQ(r.notes, std::vector<std::string>{"# Room 12"});
+            if (typed) {
+                EXPECT_TRUE(r.refused.empty()) << saved;
+                EXPECT_NE(saved.find("\n" + c.saved + "\n"), std::string::npos) << saved;
+            } else {
+                ASSERT_EQ(r.refused.size(), 1u) << saved;
+                EXPECT_EQ(r.refused[0].text, c.refused);
+                EXPECT_EQ(saved.find("\n" + c.saved + "\n"), std::string::npos) << saved;
+            }
+        }
+    }
+}
+
 TEST(ClassSettingsScreen, ASeedThatNeverGivesEveryProblemIsNotSaved) {
     Desk d;
     d.h.disk.files[tutor::classSettingsFileName] = "seed = 1000\n";
