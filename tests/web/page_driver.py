@@ -233,6 +233,15 @@ class PageTest:
         p.wait_for_text("You have three more tries.")
 
 
+def paste(page, text):
+    """Text pasted into the page as the browser's paste of the clipboard gives it."""
+    page.js("""
+        const data = new DataTransfer();
+        data.setData('text/plain', arguments[0]);
+        document.dispatchEvent(new ClipboardEvent('paste', {clipboardData: data}));
+    """, text)
+
+
 def the_problem(page):
     """The posed NUMBER problem's match (its sum and difference) and its answer."""
     import re

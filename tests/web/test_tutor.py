@@ -6,7 +6,7 @@ import unittest
 
 from selenium.webdriver.common.keys import Keys
 
-from page_driver import PageTest, the_problem
+from page_driver import PageTest, paste, the_problem
 
 
 class StudentVisit(PageTest, unittest.TestCase):
@@ -61,6 +61,36 @@ class StudentVisit(PageTest, unittest.TestCase):
         self.assertIn("(this)          1         3     100 %", p.row(22))
         p.keys(Keys.ESCAPE)
         p.wait_for_text("From the MENU, Ann Lee, your last choice")
+
+    def test_a_pasted_answer_waits_for_return_and_stays_on_its_row(self):
+        p = self.page
+        self.start_tutor()
+        self.pose_problem()
+        answer = self.answer_number_problem()
+        # The pasted line end is no RETURN: the answer waits in its field, still the first try.
+        paste(p, "%d\r\nmore" % answer)
+        p.idle()
+        self.assertEqual(p.row(20), "  ? %d" % answer)
+        self.assertIn("You have three more tries.", p.screen())
+        p.keys(Keys.ENTER)
+        p.wait_for_text("Good, Ann, that's CORRECT!")
+        p.keys(Keys.ENTER)
+        p.wait_for_text("Correct =  1  Incorrect =  0")
+
+        # 2,000 characters: 255 taken, their last ones shown in the field, which ends at
+        # column 78, and no other row moves.
+        self.pose_problem()
+        p.idle()
+        before = p.rows()
+        paste(p, "9" * 1990 + "0123456789")
+        p.idle()
+        after = p.rows()
+        self.assertEqual(after[19].rstrip(), "  ? " + "9" * 74)
+        self.assertEqual([r for i, r in enumerate(after) if i != 19], [r for i, r in enumerate(before) if i != 19])
+        # RETURN takes it as a wrong answer; nothing of it stays past the cleared columns.
+        p.keys(Keys.ENTER)
+        p.wait_for_text("That leaves two tries.")
+        self.assertEqual(p.rows()[19].rstrip(), "  ?")
 
     def test_work_a_problem_save_reload_and_load(self):
         p = self.page
