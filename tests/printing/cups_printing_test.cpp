@@ -169,6 +169,39 @@ TEST_F(CupsPrinting, TheReportWithExamplesAndTheDocumentationComeOutOnTheirOwnPa
     expectNoBlankPage("Letter");
 }
 
+// The score report and a worksheet under the longest names the entry takes and under one
+// read from a score file come out on as many sheets as under a short name, with the name
+// on the line of its heading, cut where the line ends.
+TEST_F(CupsPrinting, TheLongestNamesKeepTheReportAndTheWorksheetToTheirPages) {
+    const std::string typed = "Fran\x87oise-\x82l\x82onore " + std::string(30, 'M');  // 20 + 30 letters
+    const std::string fromFile = std::string(300, 'Q') + " " + std::string(200, 'R');
+    const std::vector<std::string> names = {"MARY JONES", typed, fromFile};
+    for (const std::string& name : names) {
+        PrintingTutor p;
+        p.t.settings.fullName = name;
+        p.keys.enter();  // no examples
+        tutor::printScoreReport(p.t);
+        tutor::printWorksheet(p.console, p.worksheetOfAllAreas(1));
+    }
+    ASSERT_TRUE(cups.waitForJobs(2 * names.size(), 120s));
+    const auto pdfs = cups.pdfs("Letter");
+    ASSERT_EQ(pdfs.size(), 2 * names.size());
+    const std::vector<std::string> shownInUtf8 = {"MARY JONES", "Françoise-éléonore " + std::string(30, 'M'),
+                                                  std::string(75, 'Q'), std::string(74, 'Q')};
+    for (size_t n = 0; n < names.size(); ++n) {
+        SCOPED_TRACE(n);
+        for (size_t job = 0; job < 2; ++job) {
+            const std::string& pdf = pdfs[2 * n + job];
+            EXPECT_EQ(CupsScheduler::pageCount(pdf), CupsScheduler::pageCount(pdfs[job])) << pdf;
+            // The report's "For NAME" (moved left as far as the name needs), the sheet's " For NAME".
+            const std::string shown = n < 2 ? shownInUtf8[n] : shownInUtf8[2 + job];
+            const std::string bytes = cups.jobBytes(static_cast<int>(2 * n + job + 1));
+            EXPECT_NE(bytes.find("For " + shown + "\r\n"), std::string::npos) << bytes.substr(0, 800);
+        }
+    }
+    expectNoBlankPage("Letter");
+}
+
 // Stand-ins for lp that call the real one, or do not.
 class StuckSpoolers : public CupsPrinting {
 protected:
