@@ -811,6 +811,10 @@ std::vector<std::string_view> linesOf(std::string_view text) {
 
 constexpr size_t screenWidth = 80;
 
+// A statement as the work and study screens show it once its type is picked: after the
+// widest item number of the picker, « 5.)  ».
+std::string numbered(const std::string& statement) { return " 5.)  " + statement; }
+
 // The rows a text takes when each of its lines starts at column 1.
 int rowsOf(std::string_view text) {
     int rows = 0;
@@ -836,7 +840,7 @@ std::string lineFinding(const Problem& p) {
             }
         }
     };
-    judge(p.statement, "statement");
+    judge(numbered(p.statement), "statement");
     if (worst.rfind("line cut", 0) == 0) return worst;
     const char* const hints[] = {"hint 1", "hint 2", "hint 3"};
     for (size_t k = 0; k < 3; ++k) {
@@ -852,13 +856,17 @@ bool fitsTheFrame(const Problem& p) {
     // The work frame's rules stand on rows 4 and 18 (the tutor's work frame draws them
     // there); the texts have rows 5 to 17 between them.
     constexpr int topRule = 4, lowerRule = 18;
-    int rows = rowsOf(p.statement);
+    const std::string statement = numbered(p.statement);
+    int rows = rowsOf(statement);
     for (const std::string& line : p.solution) rows += rowsOf(line);
     if (rows > lowerRule - topRule - 1) return false;
-    // And where the work screen puts them.
-    const tutor::ProblemLayout layout = tutor::workScreenLayout(p.statement, p.solution);
+    // And where the work and study screens put them.
     auto inside = [](const tutor::TextPlace& place) { return place.firstRow > topRule && place.lastRow < lowerRule; };
-    return inside(layout.statement) && std::all_of(layout.solution.begin(), layout.solution.end(), inside);
+    for (const tutor::ProblemLayout& layout :
+         {tutor::workScreenLayout(statement, p.solution), tutor::studyScreenLayout(statement, p.solution)})
+        if (!inside(layout.statement) || !std::all_of(layout.solution.begin(), layout.solution.end(), inside))
+            return false;
+    return true;
 }
 
 std::vector<std::string> numberTexts(const std::string& text) {

@@ -46,7 +46,9 @@ bool isPlainNumberText(const std::string& text);
 std::vector<std::string> numberTexts(const std::string& text);
 
 // Whether every line of the texts fits the 80 columns of the screen and the sheet, and
-// the statement and the three hints together fit between the work frame's rules.
+// the statement and the three hints together fit between the frame's rules of the work and
+// study screens. The statement is judged as those screens show it, after the item number
+// « 5.)  ».
 bool linesFitTheWidth(const Problem& problem);
 // Empty when the lines fit; else « line cut: hint 2» when a line is broken inside a word,
 // « apart: line over 80 columns, broken at a blank: statement» when the row breaks only

@@ -236,6 +236,13 @@ TEST(ProblemChecks, LinesInsideTheWidthAndTheFrame) {
     EXPECT_TRUE(has(audit::checkProblem(p), "line cut: statement"));
     EXPECT_FALSE(audit::linesFitTheWidth(p));
 
+    // A first line of exactly 80 columns: on the screens the item number « 5.)  » stands
+    // before it, and « thereby» is cut at column 80.
+    p = built(1, 1, start);
+    p.statement = " The sum of two numbers is  16 and the larger exceeds the smaller number thereby\r"
+                  "        smaller by  8.  Find the smaller number.";
+    EXPECT_EQ(audit::lineFinding(p), "line cut: statement");
+
     p = built(1, 1, start);
     p.solution[2] = std::string(79, 'x') + " yy";  // broken at the blank after column 79
     EXPECT_EQ(audit::lineFinding(p), "apart: line over 80 columns, broken at a blank: hint 3");
