@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "process_helpers.hpp"
 #include "support/built_programs.hpp"
@@ -94,6 +95,88 @@ TEST(WorkScreenInTerminal, KeypadEnterAndDigitsWorkAndAPastedAnswerWaitsForRetur
     EXPECT_TRUE(pane.waitForText("You have three more tries."));
     pane.keys({"Enter"});
     ASSERT_TRUE(pane.waitForText("That leaves two tries."));
+}
+
+// Columns a row of UTF-8 text takes (one per character).
+size_t columnsOf(const std::string& row) {
+    size_t n = 0;
+    for (unsigned char c : row) n += (c & 0xC0) != 0x80 ? 1 : 0;
+    return n;
+}
+
+// The longest names the entry takes, with accented letters, and 2,000 characters pasted
+// at the name and at an answer: every row keeps to its place and its columns on a real
+// terminal, and nothing is left past the columns the message area's clearing blanks.
+TEST(WorkScreenInTerminal, TheLongestNamesAndLongPastesMoveNothing) {
+    ASSERT_TRUE(TmuxPane::available()) << "tmux is not installed (scripts/install-deps.sh test)";
+    const std::string program = testsupport::builtProgram("tutor/VENTRIK").string();
+    ASSERT_FALSE(program.empty()) << testsupport::notBuilt("tutor/VENTRIK");
+    TempDir dir;
+    TmuxPane pane(80, 24,
+                  "cd " + shellQuote(dir.path()) + " && export TERM=tmux-256color LANG=C.UTF-8; " +
+                      shellQuote(program) + "; exec sleep 600");
+    const std::string pasted = std::string(1990, '9') + "0123456789";
+    auto othersUnchanged = [&](const std::vector<std::string>& before, int row) {
+        const std::vector<std::string> after = pane.rows();
+        ASSERT_EQ(after.size(), before.size());
+        for (size_t r = 0; r < after.size(); ++r)
+            if (static_cast<int>(r) + 1 != row) {
+                EXPECT_EQ(after[r], before[r]) << "row " << r + 1;
+            }
+    };
+    auto messageAreaKeepsItsColumns = [&] {
+        EXPECT_LE(columnsOf(pane.row(20)), 78u) << pane.screen();
+        EXPECT_LE(columnsOf(pane.row(21)), 77u) << pane.screen();
+        EXPECT_LE(columnsOf(pane.row(22)), 77u) << pane.screen();
+    };
+
+    ASSERT_TRUE(pane.waitForText("please type"));
+    std::vector<std::string> before = pane.rows();
+    pane.paste(pasted);
+    ASSERT_TRUE(pane.waitForText("? 99999999999999999999"));
+    EXPECT_EQ(pane.row(21), "  in your first name and press <RETURN> ? " + std::string(20, '9'));
+    othersUnchanged(before, 21);
+    for (int i = 0; i < 20; ++i) pane.keys({"BSpace"});
+    const std::string first = "Fran\xC3\xA7oise-\xC3\x89l\xC3\xA9onore-Z";  // 20 letters
+    const std::string last = "\xC3\x91\xC3\xBA\xC3\xB1" "ez" + std::string(25, 'M');  // 30
+    pane.send(first + "\r");
+    ASSERT_TRUE(pane.waitForText("LAST NAME"));
+    pane.send(last + "\r");
+    ASSERT_TRUE(pane.waitForText("You typed in " + first + " " + last));
+    messageAreaKeepsItsColumns();
+    pane.send("\r");
+    ASSERT_TRUE(pane.waitForText("MAIN MENU"));
+    ASSERT_TRUE(pane.waitForText(", your last choice"));
+    EXPECT_EQ(pane.row(22), std::string(12, ' ') + " From the MENU, " + first + " \xC3\x91\xC3\xBA\xC3\xB1" "ez" +
+                                std::string(7, 'M') + ", your last choice");
+    EXPECT_EQ(pane.row(1).rfind("\xE2\x95\x94", 0), 0u) << pane.screen();   // the menu box's corners
+    EXPECT_EQ(pane.row(12).rfind("\xE2\x95\x9A", 0), 0u) << pane.screen();
+
+    pane.keys({"Up"});
+    pane.send("\r");
+    ASSERT_TRUE(pane.waitForText("Work examples of NUMBER"));
+    pane.send("\r");
+    ASSERT_TRUE(pane.waitForText("Press the NUMBER of your choice."));
+    pane.send("1");
+    ASSERT_TRUE(pane.waitForText("You have three more tries."));
+    // The prompt's name is cut so that its row ends within the cleared columns.
+    EXPECT_EQ(pane.row(21), "   Use paper and pencil Fran\xC3\xA7oise-\xC3\x89l\xC3\xA9onor to figure the answer then carefully");
+    messageAreaKeepsItsColumns();
+    before = pane.rows();
+    pane.paste(pasted);
+    ASSERT_TRUE(pane.waitForText("? " + std::string(74, '9')));
+    EXPECT_EQ(pane.row(20), "  ? " + std::string(74, '9'));
+    othersUnchanged(before, 20);
+    pane.send("\r");
+    ASSERT_TRUE(pane.waitForText("That leaves two tries."));
+    EXPECT_EQ(pane.row(20), "  ?");
+    messageAreaKeepsItsColumns();
+    pane.send("-1\r");
+    ASSERT_TRUE(pane.waitForText("This is your last try."));
+    pane.send("-1\r");
+    ASSERT_TRUE(pane.waitForText("The answer ," + first + ", is X ="));
+    EXPECT_EQ(pane.row(21), "   Do you wish to have this problem printed out to save it for further study");
+    messageAreaKeepsItsColumns();
 }
 
 }  // namespace
