@@ -28,10 +28,18 @@ void drawFolderNotice(common::Console& c) {
     c.print(" Start OSPELT from the class folder to work with another class.");
 }
 
-// The failure in words on rows 20 and 21, cut at blanks to fit, then RETURN.
+// The failure in words on rows 20 and 21, cut at blanks to fit within the columns the
+// message area's clearing blanks, then RETURN. A file name too long for the rows is cut
+// (with "...") so that the reason after it is always seen.
 void showFailure(common::Console& c, const std::exception& e) {
-    constexpr size_t width = 76;
-    const std::string text = failureText(e);
+    constexpr size_t width = common::layout::launcherMessageBlanks - 2;
+    std::string text = failureText(e);
+    const size_t reason = text.find(": ");
+    if (text.size() > 2 * width - 8 && reason != std::string::npos) {
+        const std::string rest = text.substr(reason);
+        const size_t room = 2 * width - 8 > rest.size() + 3 ? 2 * width - 8 - rest.size() - 3 : 0;
+        if (reason > room) text = text.substr(0, room) + "..." + rest;
+    }
     std::string first = text, second;
     if (text.size() > width) {
         size_t cut = text.find_last_of(' ', width);

@@ -687,9 +687,23 @@ TEST(TeacherMenu, AFailureGivesItsReasonAndStaysInTheMenu) {
     r.h.keys.enter();
     r.h.keys.line(".MARKS");
     r.run(teacherMenu);
-    EXPECT_EQ(r.h.row(20), "  .MARKS.CSV: not a usable file name (empty, too long, starting with a dot, or");
-    EXPECT_EQ(r.h.row(21), "  holding a /) (error 64)");
+    EXPECT_EQ(r.h.row(20), "  .MARKS.CSV: not a usable file name (empty, too long, starting with a");
+    EXPECT_EQ(r.h.row(21), "  dot, or holding a /) (error 64)");
     EXPECT_EQ(r.h.row(22), "  PRESS  ENTER  TO  CONTINUE");
+    // A name too long for the two rows is cut, and its reason still stands after it, within
+    // the columns the launcher's clearing of the message area blanks.
+    Desk l;
+    l.h.keys.extended(common::keys::scanDown);
+    l.h.keys.extended(common::keys::scanDown);
+    l.h.keys.enter();
+    l.h.keys.line("/" + std::string(1999, 'x'));
+    l.run(teacherMenu);
+    const std::string cut = l.h.row(20);
+    EXPECT_EQ(cut.rfind("  /xxxxxxxxxx", 0), 0u) << cut;
+    EXPECT_EQ(cut.substr(cut.find_first_not_of("/x", 2)), "...: not a usable file name") << cut;
+    EXPECT_LE(cut.size(), 75u);
+    EXPECT_EQ(l.h.row(21), "  (empty, too long, starting with a dot, or holding a /) (error 64)");
+    EXPECT_EQ(l.h.row(22), "  PRESS  ENTER  TO  CONTINUE");
 }
 
 }  // namespace
