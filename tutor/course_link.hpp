@@ -15,7 +15,7 @@ struct Tutor;
 
 // A work problem as it ended.
 struct WorkedProblem {
-    int area = 0;         // 1 to 10
+    int area = 0;         // 1 to categoryCount
     int type = 0;         // 1 to the area's type count
     std::string answer;   // the last answer typed (code page 437)
     bool right = false;   // right within the three tries

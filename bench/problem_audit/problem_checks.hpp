@@ -15,7 +15,7 @@ namespace audit {
 
 // One problem as a generation left it.
 struct Problem {
-    int category = 0;  // 1 to 10
+    int category = 0;  // 1 to categoryCount
     int type = 0;      // 1 to the category's type count
     std::string statement;
     std::string answer;

@@ -18,7 +18,7 @@ struct StudentResult {
     double worked = 0;   // problems right and wrong, all types
     double right = 0;
     float percent = 0;   // of all problems worked
-    int weakestArea = 0; // 1 to 10; 0 when nothing was worked, or every area worked has the same percent
+    int weakestArea = 0; // 1 to categoryCount; 0 when nothing was worked, or every area worked has the same percent
 };
 
 struct SkippedFile {
@@ -38,10 +38,10 @@ struct ClassReport {
     std::string folder;
     // From the class settings file (its defaults when there is none or it cannot be read).
     long classNumber = 0;
-    std::array<bool, tutor::categoryCount + 1> offered{};  // [1..10]
+    std::array<bool, tutor::categoryCount + 1> offered{};  // [1..categoryCount]
     std::vector<StudentResult> students;
     std::vector<SkippedFile> skipped;
-    std::array<AreaTotal, tutor::categoryCount + 1> areas{};  // [1..10]
+    std::array<AreaTotal, tutor::categoryCount + 1> areas{};  // [1..categoryCount]
 };
 
 // A name ending in ".ZOR" in any letter case; hidden names (a save's temporary file among

@@ -42,7 +42,7 @@ void produceWorksheets(common::Console& console, const WorksheetOrder& order);
 
 // Chooses the types and the versions, then prints them or writes them to files.
 void classWorksheets(common::Console& console);
-// The type chooser: a table of the ten areas and their types; false when left with ESC.
+// The type chooser: a table of the areas and their types; false when left with ESC.
 bool chooseTypes(common::Console& console, tutor::TypeSelection& selection);
 
 // The class settings, shown and changed item by item, saved on request.

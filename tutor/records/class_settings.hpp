@@ -22,7 +22,7 @@ inline constexpr long largestClassNumber = 999999;
 struct ClassSettings {
     NumberSettings start;      // the number settings the tutor starts with
     bool mayChange = true;     // the student may change the seed, the sign and the power of ten
-    std::array<bool, categoryCount + 1> offered = allAreasOffered();  // [1..10]
+    std::array<bool, categoryCount + 1> offered = allAreasOffered();  // [1..categoryCount]
     bool ownProblems = false;  // each student's random source starts from their name
     long classNumber = 0;      // mixed into every student's start, 0 to largestClassNumber
 
@@ -79,8 +79,8 @@ void writeClassSettings(common::FileSystem& files, const ClassSettings& settings
 void writeClassSettings(common::FileSystem& files, const ClassSettings& settings,
                         const std::vector<RefusedLine>& keptLines, const std::vector<std::string>& notes);
 
-// The starting state of a student's random source in one area (1 to 10): derived from the
-// name as studentKeyName reads it, the class number and the area, so that what a student
+// The starting state of a student's random source in one area (1 to categoryCount): derived
+// from the name as studentKeyName reads it, the class number and the area, so that what a student
 // meets in one area never depends on what was opened before. Area 0 gives a start that
 // belongs to no area (the lettered worksheet versions use it).
 std::uint32_t studentRandomState(std::string_view name, long classNumber, int area);

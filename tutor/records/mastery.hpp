@@ -42,9 +42,9 @@ struct TypeProgress {
     bool mastered() const { return mastery >= masteredAt; }
 };
 
-// Every category and type of the tutor (10 areas, their type counts), in tutor order,
-// from these attempts (in the order given, which is the history's order). Attempts of a
-// category or type the tutor does not have are left out.
+// Every category and type of the tutor (the areas of areas.hpp and their type counts), in
+// tutor order, from these attempts (in the order given, which is the history's order).
+// Attempts of a category or type the tutor does not have are left out.
 std::vector<TypeProgress> progressByType(const std::vector<Attempt>& attempts,
                                          const KnowledgeParameters& p = {});
 

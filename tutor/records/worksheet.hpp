@@ -26,7 +26,7 @@ bool askToReplace(Tutor& t, const std::string& name);
 // RETURN alone.
 std::string askWorksheetFileName(Tutor& t);
 
-// perType problems of every type of the area (1 to 10, or worksheetAllAreas), numbered from
+// perType problems of every type of the area (1 to categoryCount, or worksheetAllAreas), numbered from
 // 1: area by area, type by type, each type's problems taken from perType successive
 // generations. Generates with currentCategory and leaves it at 11, as the other reports do;
 // no other counter changes.

@@ -18,7 +18,7 @@ inline constexpr int worksheetLineWidth = 80;
 // One problem as the generation left it, with its number on the worksheet.
 struct WorksheetProblem {
     int number = 0;    // 1, 2, 3 ... in the order printed
-    int category = 0;  // 1 to 10
+    int category = 0;  // 1 to categoryCount
     int type = 0;      // 1 to the category's type count
     std::string statement;
     std::string answer;  // the number text of the answer
