@@ -128,7 +128,8 @@ void showProgress(Tutor& t) {
         c.normal();
         c.clearScreen();
         const std::string pageText = "PAGE " + std::to_string(page + 1) + " OF " + std::to_string(count);
-        c.printAt(1, 1, padRight(" MY PROGRESS  -  " + t.settings.fullName, 79 - pageText.size()) + pageText);
+        // A name too long for the row is cut, a blank before the page number.
+        c.printAt(1, 1, padRight(" MY PROGRESS  -  " + t.settings.fullName, 78 - pageText.size()) + " " + pageText);
         c.printAt(2, 1, tableHeader);
         c.printAt(3, 1, t.strings.doubleRule);
         int row = bodyTop;

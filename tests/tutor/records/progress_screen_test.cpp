@@ -174,6 +174,13 @@ TEST_F(ProgressScreen, KeysPageBackAndForthAndLeave) {
     }
 }
 
+TEST_F(ProgressScreen, ALongNameIsCutABlankBeforeThePageNumber) {
+    t.history = {};
+    t.settings.fullName = std::string(300, 'Q') + " " + std::string(200, 'R');
+    show();
+    EXPECT_EQ(h.screen().rowText(1), " MY PROGRESS  -  " + std::string(50, 'Q') + " PAGE 1 OF 2 ");
+}
+
 TEST_F(ProgressScreen, NothingWorkedYet) {
     t.history = {};
     t.settings.fullName = "Ann Lee";
