@@ -51,10 +51,10 @@ const tutor::RefusedLine* keptFor(const Kept& kept, int which) {
 
 common::MenuView settingsMenu(const ClassSettings& s, const Kept& kept) {
     // A setting whose line the tutor leaves out shows that line, never the default the
-    // tutor takes in its place.
+    // tutor takes in its place: "BAD LINE 12" fits the value's 12 columns up to line 999.
     auto value = [&](int which, const std::string& text) {
         const tutor::RefusedLine* k = keptFor(kept, which);
-        return k ? "LINE " + std::to_string(k->line) + " NOT USED" : text;
+        return k ? "BAD LINE " + std::to_string(k->line) : text;
     };
     return {"   SETTINGS",
             {labelled("STARTING # SEED", value(0, common::numberText(s.start.numberSeed).substr(1))),
@@ -130,7 +130,9 @@ void drawNotes(common::Console& c, const Kept& kept) {
         std::string first = " Line " + std::to_string(k.line) + " of " + tutor::classSettingsFileName +
                             " is left out by the tutor: " + k.reason +
                             (kept.size() > 1 ? " (and " + std::to_string(kept.size() - 1) + " more)" : "");
-        if (first.size() > 77) first = first.substr(0, 73) + " ...";
+        // Within the columns the launcher's clearing blanks on row 20 (2 to 75).
+        const size_t room = common::layout::launcherMessageBlanks;
+        if (first.size() > room) first = first.substr(0, room - 4) + " ...";
         c.printAt(20, 2, first);
         c.printAt(21, 2, " Saving keeps such lines as they stand, with a note why.");
         return;

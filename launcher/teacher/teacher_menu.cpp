@@ -87,19 +87,30 @@ void writeWholeFile(common::Console& c, const std::string& name, const std::stri
     writer->commit();
 }
 
+namespace {
+
+// A row of the message area from column 2, cut to end within the columns the launcher's
+// clearing blanks there, so that a long file name never runs onto the next row.
+std::string fittedRow(const std::string& text, int row) {
+    return text.substr(0, static_cast<size_t>(common::layout::lastClearedColumn(row, common::layout::launcherMessageBlanks) - 1));
+}
+
+}  // namespace
+
 void showDone(common::Console& c, const std::string& first, const std::string& second) {
     clearMessageArea(c);
     // The launcher's clearing leaves column 1 of row 20 as it was.
     c.printAt(20, 1, " ", common::Ending::None);
-    c.printAt(20, 2, first);
-    if (!second.empty()) c.printAt(21, 2, second);
+    c.printAt(20, 2, fittedRow(first, 20));
+    if (!second.empty()) c.printAt(21, 2, fittedRow(second, 21));
     c.printAt(22, 2, " PRESS  ENTER  TO  CONTINUE");
     common::waitReturnOrOne(c);
 }
 
 bool askReplace(common::Console& c, const std::string& what) {
     clearMessageArea(c);
-    c.printAt(20, 2, what + " exists already.");
+    const std::string exists = " exists already.";
+    c.printAt(20, 2, fittedRow(what, 20).substr(0, fittedRow(what + exists, 20).size() - exists.size()) + exists);
     c.printAt(21, 2, " TYPE  1  to replace it    -   PRESS ENTER to type another name");
     return common::waitReturnOrOne(c) == "1";
 }

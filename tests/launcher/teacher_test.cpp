@@ -443,7 +443,8 @@ TEST(ClassSettingsScreen, BadLinesShownAndEscapeAsksBeforeChangesAreLost) {
     Desk shown;
     shown.h.disk.files[tutor::classSettingsFileName] = "seed = 20\nseed = 30\nfoo\n";
     shown.run(editClassSettings);
-    EXPECT_EQ(shown.h.row(20), "  Line 2 of CLASS.CFG is left out by the tutor: given a second time (first ...");
+    // Cut to end by column 75, the last that the launcher's clearing blanks on row 20.
+    EXPECT_EQ(shown.h.row(20), "  Line 2 of CLASS.CFG is left out by the tutor: given a second time (fi ...");
     EXPECT_EQ(shown.h.row(21), "  Saving keeps such lines as they stand, with a note why.");
     EXPECT_EQ(shown.h.at(5, 4, 32), "   STARTING # SEED     20       ");
 }
@@ -463,7 +464,7 @@ TEST(ClassSettingsScreen, ARefusedLineIsNeverWidenedAndNotesAreKept) {
     for (int i = 0; i < 7; ++i) d.h.keys.extended(common::keys::scanDown);
     d.h.keys.enter();  // SAVE THE SETTINGS
     d.run(editClassSettings);
-    EXPECT_EQ(d.h.at(9, 4, 32), "   AREAS OFFERED       LINE 2 NO");
+    EXPECT_EQ(d.h.at(9, 7, 32), "AREAS OFFERED       BAD LINE 2  ");
     const std::string saved = d.h.disk.files[tutor::classSettingsFileName];
     EXPECT_EQ(saved.find("areas = all"), std::string::npos) << saved;
     EXPECT_NE(saved.find("\nareas = NUMBER, LEVER, 11\n"), std::string::npos) << saved;
@@ -704,6 +705,32 @@ TEST(TeacherMenu, AFailureGivesItsReasonAndStaysInTheMenu) {
     EXPECT_LE(cut.size(), 75u);
     EXPECT_EQ(l.h.row(21), "  (empty, too long, starting with a dot, or holding a /) (error 64)");
     EXPECT_EQ(l.h.row(22), "  PRESS  ENTER  TO  CONTINUE");
+}
+
+// A long file name in the questions and reports of the TEACHER entry is cut where the
+// message area's rows end, so that no row runs onto the next or past what the launcher's
+// clearing blanks, and the rule below stays.
+TEST(TeacherMenu, ALongFileNameKeepsTheMessageRowsInPlace) {
+    const std::string name = std::string(120, 'L') + ".CSV";
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "replaced" : "the question");
+        Desk d;
+        d.h.disk.files[name] = "old";
+        d.h.keys.extended(common::keys::scanDown);
+        d.h.keys.extended(common::keys::scanDown);
+        d.h.keys.enter();  // CLASS REPORT - CSV FILE
+        d.h.keys.line(name);
+        if (replace) d.h.keys.type("1");
+        d.run(teacherMenu);
+        EXPECT_EQ(d.h.disk.files[name] != "old", replace);
+        EXPECT_LE(d.h.row(20).size(), 75u) << d.h.row(20);
+        EXPECT_LE(d.h.row(21).size(), 74u) << d.h.row(21);
+        EXPECT_LE(d.h.row(22).size(), 74u) << d.h.row(22);
+        EXPECT_EQ(d.h.row(23), std::string(79, '\x0F'));
+        if (!replace) {
+            EXPECT_EQ(d.h.row(20), "  " + std::string(57, 'L') + " exists already.");
+        }
+    }
 }
 
 }  // namespace
