@@ -6,9 +6,9 @@
 #include <cstdint>
 
 #include "common/console/console.hpp"
-#include "common/errors.hpp"
 #include "common/console/headless.hpp"
-#include "tutor/records/worksheet.hpp"
+#include "common/errors.hpp"
+#include "tutor/screens/worksheet_dialogue.hpp"
 
 namespace {
 

@@ -5,11 +5,6 @@
 
 namespace tutor {
 
-const std::string& CategoryTable::categoryName(int k) const {
-    static const std::string noProblem = " No problem so far";
-    return k == 0 ? noProblem : areaTitle(k);
-}
-
 const std::string& triesMessage(int k) {
     static const std::array<std::string, 4> messages = {"", " You have three more tries. ",
                                                         " That leaves two tries. ", " This is your last try. "};

@@ -14,6 +14,7 @@
 #include "tutor/problems/problem_set.hpp"
 #include "tutor/records/class_settings.hpp"
 #include "tutor/records/history.hpp"
+#include "tutor/records/scores.hpp"
 
 namespace tutor {
 
@@ -50,22 +51,6 @@ struct TutorCounters {
 
 // The summary's last choice after something that went over every area: no area's name.
 inline constexpr int noCategory = categoryCount + 1;
-
-struct ScoreTable {
-    // [category][type]; index 0 unused
-    std::array<std::array<float, maxTypes + 1>, categoryCount + 1> rightCount{};
-    std::array<std::array<float, maxTypes + 1>, categoryCount + 1> wrongCount{};
-    std::array<std::array<float, maxTypes + 1>, categoryCount + 1> percentRight{};
-    std::string scoreDate;
-    std::string scoreTime;
-};
-
-struct CategoryTable {
-    std::array<int, categoryCount + 1> typeCount = generatedTypeCount;
-    // " No problem so far" for 0, the area's title (" NUMBER PROBLEMS") for 1 to
-    // categoryCount; any other index reads as the empty name.
-    const std::string& categoryName(int k) const;
-};
 
 inline constexpr int menuCount = 6;  // 0 the main menu, 1 to 5 the section sub-menus
 // The WORK menu's item after the areas: practice of what the student needs.

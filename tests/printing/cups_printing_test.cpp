@@ -16,8 +16,8 @@
 #include "cups_scheduler.hpp"
 #include "launcher/doc_lines.hpp"
 #include "launcher/launcher.hpp"
-#include "tutor/records/worksheet.hpp"
 #include "tutor/screens/records.hpp"
+#include "tutor/screens/worksheet_dialogue.hpp"
 #include "tutor/state.hpp"
 #include "tutor/study/study.hpp"
 

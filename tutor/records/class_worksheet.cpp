@@ -4,8 +4,8 @@
 #include <set>
 
 #include "tutor/problems/generators.hpp"
+#include "tutor/records/scores.hpp"
 #include "tutor/records/worksheet.hpp"
-#include "tutor/state.hpp"
 
 namespace tutor {
 

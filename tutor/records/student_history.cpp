@@ -1,5 +1,5 @@
-// The history file beside a score file: the session's attempts appended as whole lines at
-// each save, and the student's earlier attempts read back at a load.
+#include "tutor/records/student_history.hpp"
+
 #include <algorithm>
 #include <exception>
 #include <string>
@@ -9,9 +9,6 @@
 #include "common/console/cp437.hpp"
 #include "common/errors.hpp"
 #include "tutor/records/class_settings.hpp"
-#include "tutor/records/history.hpp"
-#include "tutor/screens/records.hpp"
-#include "tutor/screens/work_frame.hpp"
 
 namespace tutor {
 
@@ -28,17 +25,28 @@ std::string readHistoryFile(common::Console& c, const std::string& name) {
     return bytes;
 }
 
-}  // namespace
-
-bool isStudentsAttempt(const Tutor& t, const Attempt& a) {
-    return studentKeyName(a.student) ==
-           studentKeyName(common::cp437::toUtf8(t.settings.fullName, common::cp437::Controls::Text));
+// The name as the history's student field holds it, as studentKeyName reads it.
+std::string studentKey(const std::string& fullName) {
+    return studentKeyName(common::cp437::toUtf8(fullName, common::cp437::Controls::Text));
 }
 
-void appendSessionHistory(Tutor& t, const std::string& scoreFileName) {
-    auto& h = t.history;
+}  // namespace
+
+std::vector<Attempt> studentAttempts(const StudentHistory& history, const std::string& fullName) {
+    const std::string name = studentKey(fullName);
+    std::vector<Attempt> out;
+    for (const auto* part : {&history.earlier, &history.session})
+        for (const Attempt& a : *part)
+            if (studentKeyName(a.student) == name) out.push_back(a);
+    return out;
+}
+
+bool isStudentsAttempt(const std::string& fullName, const Attempt& a) {
+    return studentKeyName(a.student) == studentKey(fullName);
+}
+
+void appendSessionHistory(common::Console& c, StudentHistory& h, const std::string& scoreFileName) {
     if (h.written >= h.session.size()) return;
-    auto& c = t.console;
     const std::string name = historyFileName(scoreFileName);
     // The old bytes as they are, then the new lines: a failed write leaves the old file.
     std::string bytes = c.fileExists(name) ? readHistoryFile(c, name) : std::string();
@@ -50,15 +58,15 @@ void appendSessionHistory(Tutor& t, const std::string& scoreFileName) {
     h.written = h.session.size();
 }
 
-HistoryReading readStudentHistory(Tutor& t, const std::string& scoreFileName) {
-    auto& c = t.console;
+HistoryReading readStudentHistory(common::Console& c, StudentHistory& history, const std::string& fullName,
+                                  const std::string& scoreFileName) {
     HistoryReading reading;
     reading.fileName = historyFileName(scoreFileName);
     std::vector<Attempt> found;
     // The lines taken, so that a copied file adds nothing, and this session's own (already
     // saved in some file), which are not earlier ones.
     std::unordered_set<std::string> seen;
-    for (const auto& a : t.history.session) seen.insert(historyLine(a));
+    for (const auto& a : history.session) seen.insert(historyLine(a));
     std::vector<std::string> names;
     try {
         names = c.fileNames("*.HIS");
@@ -75,28 +83,14 @@ HistoryReading readStudentHistory(Tutor& t, const std::string& scoreFileName) {
         }
         if (name == reading.fileName) reading.badLines = read.badLines;
         for (auto& a : read.attempts) {
-            if (!isStudentsAttempt(t, a)) continue;
+            if (!isStudentsAttempt(fullName, a)) continue;
             if (!seen.insert(historyLine(a)).second) continue;
             found.push_back(std::move(a));
         }
     }
     std::stable_sort(found.begin(), found.end(), [](const Attempt& a, const Attempt& b) { return a.when < b.when; });
-    t.history.earlier = std::move(found);
+    history.earlier = std::move(found);
     return reading;
-}
-
-void showHistoryReading(Tutor& t, const HistoryReading& reading) {
-    if (reading.error != 0) {
-        showNotice(t, " The history file " + reading.fileName + " cannot be read (error " +
-                          std::to_string(reading.error) + "),",
-                   " so the problems worked before are left out. Please tell your teacher.");
-    } else if (!reading.badLines.empty()) {
-        const bool one = reading.badLines.size() == 1;
-        showNotice(t, " The history file " + reading.fileName + (one ? " has a line" : " has lines") +
-                          " the tutor cannot use,",
-                   " left out: line" + std::string(one ? " " : "s ") + lineList(reading.badLines, 40) +
-                       ". Please tell your teacher.");
-    }
 }
 
 }  // namespace tutor

@@ -1,42 +1,22 @@
-// Worksheets: problems generated under the student's settings, printed or saved as a text
-// file, with an answer key. makeWorksheet (records.hpp) runs the dialogue; these are its steps.
+// Worksheets on paper and in text files: the lines naming the number settings, the printing
+// of laid-out pages, and the worksheet text file with the command that prints it whole.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "common/console/console.hpp"
+#include "tutor/problems/operands.hpp"
 #include "tutor/records/worksheet_layout.hpp"
-#include "tutor/state.hpp"
 
 namespace tutor {
-
-inline constexpr int worksheetAllAreas = categoryCount + 1;  // the area answer that means all of them
-inline constexpr int worksheetMaxPerType = 5;
 
 // The name a worksheet file is written under: as typed, with ".TXT" put at the end when
 // its last four characters are not ".TXT".
 std::string worksheetFileName(const std::string& typed);
 
-// Whether a file may be written under this name: true when there is none of that name, or
-// when the student, asked in the message area, pressed 1 to replace it (RETURN: false).
-bool askToReplace(Tutor& t, const std::string& name);
-
-// Asks in the message area for the name of a text file to write, until the name is new or
-// the student chose to replace the file of that name; empty when the student pressed
-// RETURN alone.
-std::string askWorksheetFileName(Tutor& t);
-
-// perType problems of every type of the area (1 to categoryCount, or worksheetAllAreas), numbered from
-// 1: area by area, type by type, each type's problems taken from perType successive
-// generations. Generates with currentCategory and leaves it at 11, as the other reports do;
-// no other counter changes.
-std::vector<WorksheetProblem> generateWorksheetProblems(Tutor& t, int area, int perType);
-
 // The lines that say under which number settings the problems were made.
 std::vector<std::string> worksheetSettingLines(const NumberSettings& settings);
-
-// The header texts under the current settings, name and date.
-WorksheetHeading worksheetHeading(Tutor& t, int area, int perType, int problemCount);
 
 // The pages on the printer, each ended by a form feed; the print job is ended afterwards.
 void printWorksheet(common::Console& console, const std::vector<WorksheetPage>& pages);

@@ -53,7 +53,7 @@ bool isHangUpName(const std::string& name) {
 // The session's attempts beside the new score file; a failure loses only these lines.
 void appendHistoryAfterHangUp(Tutor& t, const std::string& name) {
     try {
-        appendSessionHistory(t, name);
+        appendSessionHistory(t.console, t.history, name);
     } catch (const std::exception&) {
     }
 }

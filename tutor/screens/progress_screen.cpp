@@ -108,18 +108,10 @@ std::vector<std::vector<std::string>> progressPages(const std::vector<TypeProgre
 
 }  // namespace
 
-std::vector<Attempt> studentAttempts(const Tutor& t) {
-    const std::string name = studentKeyName(common::cp437::toUtf8(t.settings.fullName, common::cp437::Controls::Text));
-    std::vector<Attempt> out;
-    for (const auto* part : {&t.history.earlier, &t.history.session})
-        for (const Attempt& a : *part)
-            if (studentKeyName(a.student) == name) out.push_back(a);
-    return out;
-}
 
 void showProgress(Tutor& t) {
     auto& c = t.console;
-    const std::vector<Attempt> attempts = studentAttempts(t);
+    const std::vector<Attempt> attempts = studentAttempts(t.history, t.settings.fullName);
     const auto pages =
         progressPages(progressByType(attempts), lastWeeks(attempts, isoDate(c.dateText()), weeksShown));
     const int count = static_cast<int>(pages.size());

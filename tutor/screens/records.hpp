@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tutor/records/student_history.hpp"
 #include "tutor/state.hpp"
 
 namespace tutor {
@@ -24,10 +25,6 @@ void makeWorksheet(Tutor& t);
 // the mastery as a bar and the time of work, then the last four weeks; in pages.
 void showProgress(Tutor& t);
 
-// This student's attempts in order: the history's earlier lines, then this session's,
-// those of the current full name only (compared as the class settings compare names).
-std::vector<Attempt> studentAttempts(const Tutor& t);
-
 // Writes the name, the date and time and every score to channel 1, open for output.
 void writeScores(Tutor& t);
 // The bytes writeScores would write, dated `date` and `time`; changes nothing.
@@ -43,23 +40,6 @@ bool hasUnsavedResults(const Tutor& t);
 // Takes the scores as they stand as saved (or loaded) in the file of that name.
 void keepResults(Tutor& t, const std::string& fileName);
 
-// Appends the session's attempts not yet in a history file to the history beside the
-// score file: the old bytes and the new lines, committed whole.
-void appendSessionHistory(Tutor& t, const std::string& scoreFileName);
-
-// What reading the student's history found wrong in the file beside the score file.
-struct HistoryReading {
-    std::string fileName;
-    std::vector<int> badLines;  // lines skipped
-    int error = 0;              // the error number when the file could not be read
-};
-// history.earlier becomes the student's attempts from every history file of the current
-// directory (the lines naming the student, as the own-problems rule compares names; a line
-// found in two files counted once, this session's attempts left out), in time order.
-// Other students' lines and files that cannot be read are left out.
-HistoryReading readStudentHistory(Tutor& t, const std::string& scoreFileName);
-// Whether the attempt names the current student.
-bool isStudentsAttempt(const Tutor& t, const Attempt& a);
 // Tells of lines skipped, or of the file not read, on a notice of its own; nothing when
 // all was read.
 void showHistoryReading(Tutor& t, const HistoryReading& reading);

@@ -29,20 +29,6 @@ using common::Ending;
 // The name the name entry gives when none is typed.
 const std::string noName = " NO NAME";
 
-// The name line as written. A name that a text item would not give back whole (empty,
-// leading blanks, a comma, a line end, an opening double quote) goes between double
-// quotes; a double quote cannot stand inside those, so in such a name it becomes an
-// apostrophe. Any other name is written as it stands.
-std::string nameItem(const std::string& name) {
-    const bool plain = !name.empty() && name[0] != ' ' && name[0] != '"' &&
-                       name.find_first_of(",\r\n") == std::string::npos;
-    if (plain) return name;
-    std::string quoted = name;
-    for (char& ch : quoted)
-        if (ch == '"') ch = '\'';
-    return '"' + quoted + '"';
-}
-
 // Problems worked in a record: every right and wrong count.
 long problemCount(const ScoreRecord& r) {
     common::Wide total = 0;
@@ -80,7 +66,7 @@ void takeScoreRecord(Tutor& t, const std::string& name, ScoreRecord in) {
     if (blank != std::string::npos) s.lastName = s.fullName.substr(blank + 1);
     s.promptName = shownName(s.firstName.empty() ? s.fullName : s.firstName, longestFirstName);
     composeStudyPrompt(t);
-    showHistoryReading(t, readStudentHistory(t, name));
+    showHistoryReading(t, readStudentHistory(t.console, t.history, t.settings.fullName, name));
 }
 
 // The file's counts added to the student's, cell by cell, and the percents recomputed.
@@ -166,45 +152,6 @@ void keepResults(Tutor& t, const std::string& fileName) {
     t.scoreFileName = fileName;
     if (t.course.events) t.course.events->scoresKept(t);
 }
-
-namespace {
-
-// A file channel's rules on a text: characters as they are, CR LF line ends.
-class TextDestination : public common::Destination {
-public:
-    int column() const override { return column_; }
-    bool fits() const override { return false; }
-    void put(std::uint8_t ch) override {
-        text += static_cast<char>(ch);
-        ++column_;
-    }
-    void lineEnd() override {
-        text += "\r\n";
-        column_ = 1;
-    }
-    void lineBreak() override { put('\r'); }
-    std::string text;
-
-private:
-    int column_ = 1;
-};
-
-void writeScoreLines(const Tutor& t, common::Destination& file, const std::string& date, const std::string& time) {
-    common::printText(file, nameItem(t.settings.fullName), Ending::LineEnd);
-    common::printText(file, date, Ending::LineEnd);
-    common::printText(file, time, Ending::LineEnd);
-    for (size_t k = 1; k <= categoryCount; ++k) {
-        const int types = t.categories.typeCount[k];
-        common::printNumber(file, static_cast<float>(types), Ending::LineEnd);
-        for (size_t i = 1; i <= static_cast<size_t>(types); ++i) {
-            common::printNumber(file, t.scores.rightCount[k][i], Ending::LineEnd);
-            common::printNumber(file, t.scores.wrongCount[k][i], Ending::LineEnd);
-            common::printNumber(file, t.scores.percentRight[k][i], Ending::LineEnd);
-        }
-    }
-}
-
-}  // namespace
 
 void loadScores(Tutor& t) {
     auto& c = t.console;
@@ -317,12 +264,12 @@ void saveScores(Tutor& t) {
     // The scores are saved whatever becomes of the history: its lines wait for the next save.
     int historyError = 0;
     try {
-        appendSessionHistory(t, name);
+        appendSessionHistory(t.console, t.history, name);
     } catch (const std::exception& e) {
         historyError = common::errorNumberOf(e);
     }
     // Results joined with the file's: the student's earlier problems count from now on.
-    if (choice == SaveChoice::add) readStudentHistory(t, name);
+    if (choice == SaveChoice::add) readStudentHistory(t.console, t.history, t.settings.fullName, name);
     c.print(" The scores are saved in the file " + name);
     if (historyError != 0) {
         c.print(" The history file " + historyFileName(name) + " cannot be written (error " +
@@ -334,13 +281,26 @@ void saveScores(Tutor& t) {
 }
 
 void writeScores(Tutor& t) {
-    writeScoreLines(t, t.console.channel(fileChannel), t.scores.scoreDate, t.scores.scoreTime);
+    writeScoreLines(t.console.channel(fileChannel), t.settings.fullName, t.categories, t.scores, t.scores.scoreDate,
+                    t.scores.scoreTime);
 }
 
 std::string scoreFileText(const Tutor& t, const std::string& date, const std::string& time) {
-    TextDestination text;
-    writeScoreLines(t, text, date, time);
-    return std::move(text.text);
+    return scoreFileText(t.settings.fullName, t.categories, t.scores, date, time);
+}
+
+void showHistoryReading(Tutor& t, const HistoryReading& reading) {
+    if (reading.error != 0) {
+        showNotice(t, " The history file " + reading.fileName + " cannot be read (error " +
+                          std::to_string(reading.error) + "),",
+                   " so the problems worked before are left out. Please tell your teacher.");
+    } else if (!reading.badLines.empty()) {
+        const bool one = reading.badLines.size() == 1;
+        showNotice(t, " The history file " + reading.fileName + (one ? " has a line" : " has lines") +
+                          " the tutor cannot use,",
+                   " left out: line" + std::string(one ? " " : "s ") + lineList(reading.badLines, 40) +
+                       ". Please tell your teacher.");
+    }
 }
 
 }  // namespace tutor

@@ -28,7 +28,7 @@ std::string percent(float mastery) {
 
 // The student's progress in one type as the history now stands.
 TypeProgress progressOf(const Tutor& t, int category, int type) {
-    for (const TypeProgress& p : progressByType(studentAttempts(t)))
+    for (const TypeProgress& p : progressByType(studentAttempts(t.history, t.settings.fullName)))
         if (p.category == category && p.type == type) return p;
     return {};
 }
@@ -68,7 +68,7 @@ const TypeProgress* practiceChoice(const std::vector<TypeProgress>& progress, co
 
 void practiseWhatINeed(Tutor& t) {
     for (;;) {
-        const std::vector<TypeProgress> progress = progressByType(studentAttempts(t));
+        const std::vector<TypeProgress> progress = progressByType(studentAttempts(t.history, t.settings.fullName));
         const TypeProgress* choice = practiceChoice(progress, t.classSettings);
         drawDialogueFrame(t);
         if (!choice) {

@@ -14,8 +14,8 @@
 #include "support/console_fixture.hpp"
 #include "tutor/problems/generators.hpp"
 #include "tutor/records/file_names.hpp"
-#include "tutor/records/worksheet.hpp"
 #include "tutor/screens/records.hpp"
+#include "tutor/screens/worksheet_dialogue.hpp"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "tests/tutor/shell/shell_fixture.hpp"
-#include "tutor/records/worksheet.hpp"
 #include "tutor/screens/records.hpp"
+#include "tutor/screens/worksheet_dialogue.hpp"
 #include "tutor/shell/class_rules.hpp"
 
 namespace tutor::testing {
