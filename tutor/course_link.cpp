@@ -147,8 +147,8 @@ std::optional<KeptScores> decodeKeptScores(std::string_view text) {
     return KeptScores{std::move(*name), std::move(*bytes)};
 }
 
-std::string keptScoresFileName(const Tutor& t) {
-    return t.scoreFileName.empty() ? "COURSE.ZOR" : t.scoreFileName;
+std::string keptScoresFileName(const std::string& scoreFileName) {
+    return scoreFileName.empty() ? "COURSE.ZOR" : scoreFileName;
 }
 
 }  // namespace tutor

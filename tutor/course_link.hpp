@@ -74,6 +74,6 @@ std::string encodeKeptScores(const KeptScores& kept);
 std::optional<KeptScores> decodeKeptScores(std::string_view text);
 
 // The name under which the scores are kept: the last score file's, else "COURSE.ZOR".
-std::string keptScoresFileName(const Tutor& t);
+std::string keptScoresFileName(const std::string& scoreFileName);
 
 }  // namespace tutor

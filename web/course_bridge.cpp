@@ -46,7 +46,8 @@ std::string takeCourseText(const char* what) {
 // The kept scores' text of the scores as they stand.
 std::string keptText(tutor::Tutor& t) {
     auto& c = t.console;
-    return tutor::encodeKeptScores({tutor::keptScoresFileName(t), tutor::scoreFileText(t, c.dateText(), c.timeText())});
+    return tutor::encodeKeptScores(
+        {tutor::keptScoresFileName(t.scoreFileName), tutor::scoreFileText(t, c.dateText(), c.timeText())});
 }
 
 }  // namespace

@@ -88,9 +88,9 @@ std::string saveAfterHangUp(Tutor& t) {
 
 // Whether the file is a score file as this program writes them: only those are named, not
 // any other file whose name happens to look like one.
-bool isScoreFile(Tutor& t, const std::string& name) {
+bool isScoreFile(common::Console& c, const std::string& name) {
     try {
-        parseScoreFile(t.console.readFile(name, longestScoreFile));
+        parseScoreFile(c.readFile(name, longestScoreFile));
         return true;
     } catch (const std::exception&) {
         return false;
@@ -101,7 +101,7 @@ std::vector<std::string> hangUpFiles(Tutor& t) {
     std::vector<std::string> names;
     try {
         for (auto& name : t.console.fileNames("*" + scoreExtension))
-            if (isHangUpName(name) && isScoreFile(t, name)) names.push_back(std::move(name));
+            if (isHangUpName(name) && isScoreFile(t.console, name)) names.push_back(std::move(name));
     } catch (const std::exception&) {
         // A directory that cannot be read has nothing to tell.
     }

@@ -211,7 +211,7 @@ void offerToContinue(Tutor& t) {
     if (found.empty() || found == t.scoreFileName) return;
 
     const long count = problemCount(latest);
-    clearMessageArea(t);
+    clearMessageArea(t.console);
     // Row 20 from column 2 to 78, the columns that clearing the message area blanks: the name
     // is cut to the room the file name leaves, and a file name too long for the row is cut.
     const std::string after = ", a score file of yours is here: " + found + ",";

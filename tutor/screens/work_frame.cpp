@@ -15,18 +15,23 @@ void drawWorkFrame(Tutor& t) {
     c.printAt(common::layout::sunRowBelow, 1, t.strings.sunRule);
 }
 
-void clearMessageArea(Tutor& t) { common::clearMessageArea(t.console, common::layout::tutorMessageBlanks); }
-
-std::string inputInMessageArea(Tutor& t, std::string_view prompt, std::string_view offered, size_t longest) {
-    return t.console.inputLine(prompt, offered, longest, common::layout::tutorMessageBlanks);
+void clearMessageArea(common::Console& console) {
+    common::clearMessageArea(console, common::layout::tutorMessageBlanks);
 }
 
-void drawDialogueFrame(Tutor& t) { common::drawDialogueFrame(t.console, common::layout::tutorMessageBlanks); }
+std::string inputInMessageArea(common::Console& console, std::string_view prompt, std::string_view offered,
+                               size_t longest) {
+    return console.inputLine(prompt, offered, longest, common::layout::tutorMessageBlanks);
+}
+
+void drawDialogueFrame(common::Console& console) {
+    common::drawDialogueFrame(console, common::layout::tutorMessageBlanks);
+}
 
 void showNotice(Tutor& t, const std::string& first, const std::string& second) {
     auto& c = t.console;
     c.normal();
-    drawDialogueFrame(t);
+    drawDialogueFrame(t.console);
     c.printAt(20, 2, first);
     if (!second.empty()) c.printAt(21, 2, second);
     c.printAt(22, 20, t.messages(2), common::Ending::None);

@@ -13,14 +13,14 @@ namespace tutor {
 void drawWorkFrame(Tutor& t);
 // Redraws the sun rows and blanks the message area in the colours in force; the cursor
 // ends at row 23, column 1.
-void clearMessageArea(Tutor& t);
+void clearMessageArea(common::Console& console);
 // A line typed at the cursor (Console::inputLine) in a field that ends within the columns
 // clearMessageArea blanks, so that none of it stays on the next screen.
-std::string inputInMessageArea(Tutor& t, std::string_view prompt = {}, std::string_view offered = {},
+std::string inputInMessageArea(common::Console& console, std::string_view prompt = {}, std::string_view offered = {},
                                size_t longest = common::maxLineLength);
 // Clears the screen in the colours in force, then the title box in the middle and the
 // message area below it: the frame of the dialogue screens.
-void drawDialogueFrame(Tutor& t);
+void drawDialogueFrame(common::Console& console);
 // A notice in the message area under the title box, then RETURN (or "1") to go on.
 void showNotice(Tutor& t, const std::string& first, const std::string& second);
 // "3, 7 and 12", cut short with "..." so that it fits its room.

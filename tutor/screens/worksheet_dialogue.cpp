@@ -21,14 +21,14 @@ namespace {
 int askArea(Tutor& t) {
     auto& c = t.console;
     for (;;) {
-        clearMessageArea(t);
+        clearMessageArea(t.console);
         std::vector<std::string> choices = numberedAreaNames();
         choices.push_back(std::to_string(worksheetAllAreas) + " ALL");
         const auto rows = itemsInRows(" MAKE A WORKSHEET of which area?", choices, "   ", 79);
         c.printAt(20, 1, rows[0]);
         for (size_t r = 1; r < rows.size(); ++r) c.print(rows[r]);
         c.print(" Type the number and press RETURN  -  RETURN alone to leave ", common::Ending::None);
-        std::string typed = inputInMessageArea(t);
+        std::string typed = inputInMessageArea(t.console);
         if (typed.empty()) return 0;
         double value = common::readNumber(typed);
         // An area the class does not offer is asked again, as a number out of the list is.
@@ -37,9 +37,8 @@ int askArea(Tutor& t) {
     }
 }
 
-int askPerType(Tutor& t) {
-    auto& c = t.console;
-    clearMessageArea(t);
+int askPerType(common::Console& c) {
+    clearMessageArea(c);
     c.printAt(20, 1, " How many problems of each type?   Press a number from 1 to " +
                          std::to_string(worksheetMaxPerType));
     c.print("");
@@ -51,14 +50,14 @@ int askPerType(Tutor& t) {
     }
 }
 
-bool askForFile(Tutor& t) {
-    clearMessageArea(t);
-    t.console.printAt(20, 3, " TYPE  1  to save it as a text file    -   PRESS ENTER to print it");
-    return common::waitReturnOrOne(t.console) == "1";
+bool askForFile(common::Console& c) {
+    clearMessageArea(c);
+    c.printAt(20, 3, " TYPE  1  to save it as a text file    -   PRESS ENTER to print it");
+    return common::waitReturnOrOne(c) == "1";
 }
 
 void showDone(Tutor& t, const std::string& what) {
-    clearMessageArea(t);
+    clearMessageArea(t.console);
     // From column 1: the notice before it began there.
     t.console.printAt(20, 1, "  " + what);
     t.console.printAt(21, 20, t.messages(2));
@@ -72,24 +71,23 @@ std::string areaLabel(const Tutor& t, int area) {
 
 }  // namespace
 
-bool askToReplace(Tutor& t, const std::string& name) {
-    if (!t.console.fileExists(name)) return true;
-    clearMessageArea(t);
-    t.console.printAt(20, 1, " There is already a file " + name + " in this directory.");
-    t.console.print(" TYPE  1  to replace it    -   PRESS ENTER to choose another name");
-    return common::waitReturnOrOne(t.console) == "1";
+bool askToReplace(common::Console& c, const std::string& name) {
+    if (!c.fileExists(name)) return true;
+    clearMessageArea(c);
+    c.printAt(20, 1, " There is already a file " + name + " in this directory.");
+    c.print(" TYPE  1  to replace it    -   PRESS ENTER to choose another name");
+    return common::waitReturnOrOne(c) == "1";
 }
 
-std::string askWorksheetFileName(Tutor& t) {
-    auto& c = t.console;
+std::string askWorksheetFileName(common::Console& c) {
     for (;;) {
-        clearMessageArea(t);
+        clearMessageArea(c);
         c.printAt(20, 1, " Type the name of the file; .TXT is added when the name does not end in it.");
         c.print(" It goes into the current directory.   PRESS ENTER TO LEAVE");
-        const std::string typed = inputInMessageArea(t);
+        const std::string typed = inputInMessageArea(c);
         if (typed.empty()) return {};
         std::string name = worksheetFileName(typed);
-        if (askToReplace(t, name)) return name;
+        if (askToReplace(c, name)) return name;
     }
 }
 
@@ -123,18 +121,18 @@ WorksheetHeading worksheetHeading(Tutor& t, int area, int perType, int problemCo
 
 void makeWorksheet(Tutor& t) {
     t.console.normal();
-    drawDialogueFrame(t);
+    drawDialogueFrame(t.console);
     int area = askArea(t);
     if (area == 0) return;
-    int perType = askPerType(t);
-    bool toFile = askForFile(t);
+    int perType = askPerType(t.console);
+    bool toFile = askForFile(t.console);
     std::string name;
     if (toFile) {
-        name = askWorksheetFileName(t);
+        name = askWorksheetFileName(t.console);
         if (name.empty()) return;
     }
 
-    clearMessageArea(t);
+    clearMessageArea(t.console);
     if (toFile) {
         t.console.printAt(20, 3, " Making the worksheet - please be patient.");
     } else {

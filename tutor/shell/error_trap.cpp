@@ -30,7 +30,7 @@ void errorTrap(Tutor& t, int errorNumber, int menuItem, const std::string& reaso
     common::printErrorReport(c, errorNumber, detail, common::ReportLines::Plain);
     c.resetViewport();
     c.normal();
-    clearMessageArea(t);
+    clearMessageArea(t.console);
     c.printAt(21, 20, t.messages(2));
     common::waitReturnOrOne(t.console);
 

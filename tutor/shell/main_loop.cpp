@@ -100,10 +100,10 @@ const std::array<Action, 5> sections = {fileSection, parametersSection, concepts
 void quitPath(Tutor& t) {
     auto& c = t.console;
     c.resetViewport();  // Ctrl-C may come while a key concept has the viewport narrowed
-    clearMessageArea(t);
+    clearMessageArea(t.console);
     c.printAt(21, 3, " ARE YOU SURE YOU WISH TO QUIT - 1 FOR YES   ENTER FOR NO");
     if (common::waitReturnOrOne(t.console) != "1") return;
-    clearMessageArea(t);
+    clearMessageArea(t.console);
     c.printAt(21, 3, " PRESS ENTER TO END  -  1 to SAVE RESULTS TO DISK FIRST");
     if (common::waitReturnOrOne(t.console) == "1") saveScores(t);
     c.clearScreen();
@@ -124,7 +124,7 @@ struct MenuOnScreen {
 
 MenuOnScreen drawMenu(Tutor& t, int menu) {
     t.counters.menuItem = 1;
-    MenuOnScreen m{menuView(t, menu), menuLayout(t, menu)};
+    MenuOnScreen m{menuView(t.menus, menu), menuLayout(t.menus, menu)};
     m.barRow = common::drawMenuScreen(t.console, m.layout, m.view, t.counters.menuItem);
     return m;
 }
@@ -163,16 +163,16 @@ void reportFailure(Tutor& t, const std::exception& failure) {
     }
 }
 
-common::MenuView menuView(const Tutor& t, int menu) {
+common::MenuView menuView(const MenuTable& menus, int menu) {
     const auto m = static_cast<size_t>(menu);
-    common::MenuView view{t.menus.menuTitle[m], {}};
-    for (int i = 1; i <= t.menus.itemCount[m]; ++i) view.labels.push_back(t.menus.itemLabel[m][static_cast<size_t>(i)]);
+    common::MenuView view{menus.menuTitle[m], {}};
+    for (int i = 1; i <= menus.itemCount[m]; ++i) view.labels.push_back(menus.itemLabel[m][static_cast<size_t>(i)]);
     return view;
 }
 
-common::MenuLayout menuLayout(const Tutor& t, int menu) {
+common::MenuLayout menuLayout(const MenuTable& menus, int menu) {
     common::MenuLayout layout = tutorMenuLayout;
-    layout.extraInnerRows = t.menus.boxRowsAdded[static_cast<size_t>(menu)];
+    layout.extraInnerRows = menus.boxRowsAdded[static_cast<size_t>(menu)];
     return layout;
 }
 

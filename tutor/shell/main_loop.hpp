@@ -13,9 +13,9 @@ namespace tutor {
 inline const common::MenuLayout tutorMenuLayout{};
 
 // Menu m of the menu table (0 the main menu, 1 to 5 the sub-menus) as the menu component shows it.
-common::MenuView menuView(const Tutor& t, int menu);
+common::MenuView menuView(const MenuTable& menus, int menu);
 // The layout of menu m: the tutor's, with the box rows its table adds or takes.
-common::MenuLayout menuLayout(const Tutor& t, int menu);
+common::MenuLayout menuLayout(const MenuTable& menus, int menu);
 
 // Shows the sub-menu of section 1 to 5; returns the chosen item, or 0 when it ended with ESC.
 // counters.menuItem keeps the item highlighted last either way.

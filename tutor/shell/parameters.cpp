@@ -19,14 +19,14 @@ namespace {
 // Every parameter screen: cleared, the title box in the middle, an empty message area.
 // Deliberately no colour is chosen first: the screen is cleared in the colours in force.
 void drawParameterFrame(Tutor& t) {
-    drawDialogueFrame(t);
+    drawDialogueFrame(t.console);
     for (size_t i = 0; i < t.frameNotice.size() && i < 4; ++i)
         t.console.printAt(static_cast<int>(i) + 1, 1, t.frameNotice[i], common::Ending::None);
 }
 
 // Row 18, between the title box and the message area, says why an entry was refused.
-void showRefusal(Tutor& t, const std::string& why) {
-    t.console.printAt(18, 1, why + std::string(79 - std::min<size_t>(why.size(), 79), ' '));
+void showRefusal(common::Console& c, const std::string& why) {
+    c.printAt(18, 1, why + std::string(79 - std::min<size_t>(why.size(), 79), ' '));
 }
 
 // The settings as they would be with one of them changed.
@@ -46,19 +46,19 @@ void changeNumberSeed(Tutor& t) {
         c.printAt(20, 1, "Please type in the number for the DIGITS - like 456 which will work");
         c.print("with the power of ten you select to give numbers range. (THINK SMALL)");
         c.print("Press RETURN to keep it 10 ", common::Ending::None);
-        std::string typed = inputInMessageArea(t);
+        std::string typed = inputInMessageArea(t.console);
         if (typed.empty()) typed = "10";
         const float seed = common::store(common::readNumber(typed));
         // A negative seed is no number of digits: refused like any entry that is not one.
         if (seed < 0) {
-            showRefusal(t, "Redo from start");
+            showRefusal(t.console, "Redo from start");
         } else if (!settingsWork(withSeed(t.settings, seed))) {
-            showRefusal(t, workingSeedsLine(t.settings.signMode, t.settings.powerOfTen));
+            showRefusal(t.console, workingSeedsLine(t.settings.signMode, t.settings.powerOfTen));
         } else {
             t.settings.numberSeed = seed;
             return;
         }
-        clearMessageArea(t);
+        clearMessageArea(t.console);
     }
 }
 
@@ -76,7 +76,7 @@ void changeSignMode(Tutor& t) {
             t.settings.signMode = tried.signMode;
             return;
         }
-        showRefusal(t, workingSeedsLine(tried.signMode, tried.powerOfTen));
+        showRefusal(t.console, workingSeedsLine(tried.signMode, tried.powerOfTen));
     }
 }
 
@@ -100,7 +100,7 @@ void changePowerOfTen(Tutor& t) {
             t.settings.powerOfTen = tried.powerOfTen;
             return;
         }
-        showRefusal(t, workingSeedsLine(tried.signMode, tried.powerOfTen));
+        showRefusal(t.console, workingSeedsLine(tried.signMode, tried.powerOfTen));
     }
 }
 
@@ -112,7 +112,7 @@ void enterName(Tutor& t) {
         c.printAt(20, 2, "In order for the work to be as personal as possible, please type");
         c.print("  in your first name and press <RETURN> ", common::Ending::None);
         // Each name fits its row and the screens that show it; more typed or pasted is dropped.
-        const std::string first = inputInMessageArea(t, "", t.course.firstName, longestFirstName);
+        const std::string first = inputInMessageArea(t.console, "", t.course.firstName, longestFirstName);
         int notKept = c.lettersNotKept();
         const std::string firstShown = c.lastLineShown();
         if (!first.empty()) s.firstName = first;
@@ -121,11 +121,11 @@ void enterName(Tutor& t) {
         s.fullName = s.firstName;
         composeStudyPrompt(t);
 
-        clearMessageArea(t);
+        clearMessageArea(t.console);
         c.printAt(20, 12, " Now please type in your LAST NAME ");
         c.tab(13);
         c.print(" and then press <RETURN> ", common::Ending::None);
-        s.lastName = inputInMessageArea(t, "", t.course.lastName, longestLastName);
+        s.lastName = inputInMessageArea(t.console, "", t.course.lastName, longestLastName);
         notKept += c.lettersNotKept();
         const std::string lastShown = c.lastLineShown();
         if (s.lastName.empty()) s.lastName = " Entered";
@@ -134,14 +134,14 @@ void enterName(Tutor& t) {
         else
             s.fullName = s.firstName + " " + s.lastName;
 
-        clearMessageArea(t);
+        clearMessageArea(t.console);
         if (notKept > 0) {
             // Letters the code page lacks would be left out of the name without a word.
             c.printAt(20, 3, " You typed in " + firstShown + " " + lastShown);
             c.printAt(21, 3, " The letters shown as ? cannot be kept: the tutor's character set lacks");
             c.printAt(22, 3, " them. Please type the name without them.    Press RETURN");
             common::waitReturnOrOne(t.console);
-            clearMessageArea(t);
+            clearMessageArea(t.console);
             continue;
         }
         c.printAt(20, 3, " You typed in ", common::Ending::None);

@@ -9,17 +9,17 @@ namespace tutor {
 namespace {
 
 // RETURN (true) or ESC (false); every other key is dropped.
-bool returnNotEscape(Tutor& t) {
+bool returnNotEscape(common::Console& c) {
     for (;;) {
-        const std::string key = t.console.waitKey();
+        const std::string key = c.waitKey();
         if (key.size() != 1) continue;
         if (key[0] == common::keys::codeReturn) return true;
         if (key[0] == common::keys::codeEscape) return false;
     }
 }
 
-std::string typeName(const Tutor& t, const TypeProgress& p) {
-    return "type " + std::to_string(p.type) + " of the" + t.categories.categoryName(p.category);
+std::string typeName(const CategoryTable& categories, const TypeProgress& p) {
+    return "type " + std::to_string(p.type) + " of the" + categories.categoryName(p.category);
 }
 
 std::string percent(float mastery) {
@@ -45,11 +45,11 @@ std::string fitted(std::string text) {
 bool askInMessageArea(Tutor& t, const std::string& first, const std::string& second, const std::string& keys) {
     auto& c = t.console;
     c.normal();
-    clearMessageArea(t);
+    clearMessageArea(t.console);
     c.printAt(20, 2, fitted(first));
     if (!second.empty()) c.printAt(21, 2, fitted(second));
     c.printAt(22, 2, keys, common::Ending::None);
-    return returnNotEscape(t);
+    return returnNotEscape(t.console);
 }
 
 const std::string keysToGoOn = "   RETURN to go on        ESC back to the menu";
@@ -70,7 +70,7 @@ void practiseWhatINeed(Tutor& t) {
     for (;;) {
         const std::vector<TypeProgress> progress = progressByType(studentAttempts(t.history, t.settings.fullName));
         const TypeProgress* choice = practiceChoice(progress, t.classSettings);
-        drawDialogueFrame(t);
+        drawDialogueFrame(t.console);
         if (!choice) {
             bool anyOffered = false;
             for (int k = 1; k <= categoryCount; ++k) anyOffered = anyOffered || t.classSettings.isOffered(k);
@@ -82,7 +82,7 @@ void practiseWhatINeed(Tutor& t) {
             return;
         }
         const int category = choice->category, type = choice->type;
-        const std::string name = typeName(t, *choice);
+        const std::string name = typeName(t.categories, *choice);
         if (!askInMessageArea(t, " " + t.settings.promptName + ", you need most " + name + ".",
                               choice->started() ? " Your mastery of it is " + percent(choice->mastery) +
                                                       "; 95 % is mastered."
@@ -91,7 +91,7 @@ void practiseWhatINeed(Tutor& t) {
             return;
         for (;;) {
             generateProblemSet(t, category);
-            numberStatement(t, category, type);
+            numberStatement(t.problems, category, type);
             drawWorkFrame(t);
             const TypeProgress before = progressOf(t, category, type);
             t.console.printAt(2, 3, "PRACTICE WHAT I NEED:  " + name + "   " +

@@ -16,17 +16,17 @@ const std::string& conceptNote(int category, int row);
 void showKeyConcept(Tutor& t, int category);
 
 // Puts the type's item number in front of its statement, as the picker lists it.
-void numberStatement(Tutor& t, int category, int type);
+void numberStatement(ProblemSet& problems, int category, int type);
 // The two halves of the picker: the numbered list of the category's statements (each
 // statement gets its item number put in front), and the wait for a digit 0 to 5.
 void listProblemTypes(Tutor& t, int category);
-char waitForTypeKey(Tutor& t);
+char waitForTypeKey(common::Console& console);
 // Lists the types of the category and waits for a digit; 0 for none.
 int pickProblemType(Tutor& t, int category);
 
 // Prints a problem text where the layout placed it; on the frame's lower rule (row 18) the
 // rule gives way to the text for the whole row.
-void showProblemText(Tutor& t, const TextPlace& place, const std::string& text);
+void showProblemText(common::Console& console, const TextPlace& place, const std::string& text);
 
 // A fresh example of the category with all three solution lines. The category and the
 // type picked become the current ones.

@@ -5,9 +5,9 @@
 
 namespace tutor {
 
-void showProblemText(Tutor& t, const TextPlace& place, const std::string& text) {
-    if (place.lastRow >= lastProblemRow) t.console.printAt(lastProblemRow, 1, std::string(80, ' '), common::Ending::None);
-    t.console.printAt(place.row, place.column, text);
+void showProblemText(common::Console& console, const TextPlace& place, const std::string& text) {
+    if (place.lastRow >= lastProblemRow) console.printAt(lastProblemRow, 1, std::string(80, ' '), common::Ending::None);
+    console.printAt(place.row, place.column, text);
 }
 
 void studyExample(Tutor& t, int chosenCategory) {
@@ -24,8 +24,8 @@ void studyExample(Tutor& t, int chosenCategory) {
     // solution lines follow from row 8, or right below a statement that reaches it.
     const std::string& statement = t.problems.statement[category][static_cast<size_t>(type)];
     const ProblemLayout layout = studyScreenLayout(statement, {solution[1], solution[2], solution[3]});
-    showProblemText(t, layout.statement, statement);
-    for (size_t k = 0; k < 3; ++k) showProblemText(t, layout.solution[k], solution[k + 1]);
+    showProblemText(t.console, layout.statement, statement);
+    for (size_t k = 0; k < 3; ++k) showProblemText(t.console, layout.solution[k], solution[k + 1]);
     c.printAt(19, 3, t.messages(4));
     common::waitReturnOrOne(t.console);
 }

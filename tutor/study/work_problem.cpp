@@ -129,7 +129,7 @@ void updatePercentages(Tutor& t, int category, int type) {
 // One print job, which the spooler starts on a fresh sheet: no page count carries over from
 // an earlier problem, and no job begins with a form feed.
 void printProblem(Tutor& t, int category, int type) {
-    clearMessageArea(t);
+    clearMessageArea(t.console);
     common::showPrinterWaitNotice(t.console, 20);
     auto& p = t.console.printer();
     const auto c = static_cast<size_t>(category);
@@ -163,27 +163,27 @@ void workProblemOfType(Tutor& t, int category, int picked) {
     // Statements and multi-line solution lines are too long for their row and start at
     // column 1 of the next one. The hints go below the statement, none over another.
     const ProblemLayout layout = workScreenLayout(t.problems.statement[c][type], {solution[1], solution[2], solution[3]});
-    showProblemText(t, layout.statement, t.problems.statement[c][type]);
-    showProblemText(t, layout.solution[0], solution[1]);
+    showProblemText(t.console, layout.statement, t.problems.statement[c][type]);
+    showProblemText(t.console, layout.solution[0], solution[1]);
     addOne(n.problemNumber);
     AttemptRecord record(t);
 
     std::string typed;
     for (;;) {
         const std::string prompt = workPrompt(t, tryNumber);
-        clearMessageArea(t);
+        clearMessageArea(t.console);
         con.printAt(20, 3, prompt);
         con.moveCursor(20, 3);
-        typed = inputInMessageArea(t);
+        typed = inputInMessageArea(t.console);
         record.answered(typed);
         if (isRightAnswer(answer, typed)) break;
 
         ++tryNumber;
         addOne(n.totalTries);
-        if (tryNumber == 2) showProblemText(t, layout.solution[1], solution[2]);
-        if (tryNumber == 3) showProblemText(t, layout.solution[2], solution[3]);
+        if (tryNumber == 2) showProblemText(t.console, layout.solution[1], solution[2]);
+        if (tryNumber == 3) showProblemText(t.console, layout.solution[2], solution[3]);
         if (tryNumber < 4) {
-            clearMessageArea(t);
+            clearMessageArea(t.console);
             continue;
         }
 
@@ -192,7 +192,7 @@ void workProblemOfType(Tutor& t, int category, int picked) {
         updatePercentages(t, category, picked);
         record.finish(category, picked, 0);
         tellCourse(t, typed);
-        clearMessageArea(t);
+        clearMessageArea(t.console);
         con.printAt(20, 25, answerLine(t, answer));
         con.print("   Do you wish to have this problem printed out to save it for further study");
         con.tab(25);
@@ -201,7 +201,7 @@ void workProblemOfType(Tutor& t, int category, int picked) {
         return;
     }
 
-    clearMessageArea(t);
+    clearMessageArea(t.console);
     con.printAt(20, 3, "Good, " + t.settings.promptName + ", that's CORRECT!");
     addOne(n.correctCount);
     addOne(t.scores.rightCount[c][type]);

@@ -207,7 +207,8 @@ TEST(Practice, WorksTheNeededTypeUntilMasteredThenMovesOn) {
     EXPECT_EQ(run.h.keys.pending(), 0u);
     EXPECT_EQ(run.worked(), run.problems);
     for (const Attempt& a : run.t.history.session) EXPECT_TRUE(a.firstTryRight());
-    EXPECT_EQ(practiceChoice(progressByType(studentAttempts(run.t.history, run.t.settings.fullName)), run.t.classSettings), nullptr);
+    const auto progress = progressByType(studentAttempts(run.t.history, run.t.settings.fullName));
+    EXPECT_EQ(practiceChoice(progress, run.t.classSettings), nullptr);
 }
 
 TEST(Practice, EscAtAnyQuestionGoesBack) {
