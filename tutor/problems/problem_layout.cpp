@@ -1,6 +1,5 @@
 #include "tutor/problems/problem_layout.hpp"
 
-#include <vector>
 
 namespace tutor {
 
@@ -9,7 +8,7 @@ namespace {
 constexpr int rowWidth = 80;
 
 // The row of the cursor move that makes `text` start at `firstRow`.
-int rowFor(const std::string& text, int firstRow, int column) {
+int rowFor(std::string_view text, int firstRow, int column) {
     return column > 1 && static_cast<int>(text.size()) > 81 - column ? firstRow - 1 : firstRow;
 }
 
@@ -22,7 +21,7 @@ struct Wanted {
 // Lays out the statement moved to (statementRow, 6) and the solution lines where wanted,
 // each pushed below the text above it; with `packed` every solution line follows the one
 // before.
-ProblemLayout layout(const std::string& statement, const std::array<std::string, 3>& solution, int statementRow,
+ProblemLayout layout(std::string_view statement, const std::array<std::string_view, 3>& solution, int statementRow,
                      const Wanted& wanted, bool packed, int lastRow) {
     ProblemLayout l;
     l.statement = placeText(statement, statementRow, 6);
@@ -41,7 +40,7 @@ ProblemLayout layout(const std::string& statement, const std::array<std::string,
 
 // The first of three ever tighter layouts that fits, else the last; each is worked out only
 // when the one before does not fit. None of them writes on the frame's lower rule.
-ProblemLayout firstThatFits(const std::string& statement, const std::array<std::string, 3>& solution,
+ProblemLayout firstThatFits(std::string_view statement, const std::array<std::string_view, 3>& solution,
                             int statementRow, const Wanted& wanted) {
     ProblemLayout l = layout(statement, solution, statementRow, wanted, false, lastProblemRow - 1);
     if (l.fits) return l;
@@ -50,9 +49,18 @@ ProblemLayout firstThatFits(const std::string& statement, const std::array<std::
     return layout(statement, solution, 4, wanted, true, lastProblemRow - 1);
 }
 
+// The screens' layouts of texts held anywhere.
+ProblemLayout workLayout(std::string_view statement, const std::array<std::string_view, 3>& solution) {
+    return firstThatFits(statement, solution, 5, {{8, 10, 13}, {4, 4, 4}});
+}
+ProblemLayout studyLayout(std::string_view statement, const std::array<std::string_view, 3>& solution) {
+    // Lines 2 and 3 follow at column 1, where the line end of the one before leaves the cursor.
+    return firstThatFits(statement, solution, 4, {{8, 0, 0}, {4, 1, 1}});
+}
+
 }  // namespace
 
-TextPlace placeText(const std::string& text, int row, int column) {
+TextPlace placeText(std::string_view text, int row, int column) {
     TextPlace p{row, column, row, row};
     int start = column;
     if (column > 1 && static_cast<int>(text.size()) > 81 - column) {
@@ -63,10 +71,10 @@ TextPlace placeText(const std::string& text, int row, int column) {
     size_t begin = 0;
     for (;;) {
         size_t end = text.find('\r', begin);
-        int length = static_cast<int>((end == std::string::npos ? text.size() : end) - begin);
+        int length = static_cast<int>((end == std::string_view::npos ? text.size() : end) - begin);
         int taken = (start - 1 + length + rowWidth - 1) / rowWidth;
         rows += taken < 1 ? 1 : taken;
-        if (end == std::string::npos) break;
+        if (end == std::string_view::npos) break;
         begin = end + 1;
         start = 1;
     }
@@ -75,12 +83,11 @@ TextPlace placeText(const std::string& text, int row, int column) {
 }
 
 ProblemLayout workScreenLayout(const std::string& statement, const std::array<std::string, 3>& solution) {
-    return firstThatFits(statement, solution, 5, {{8, 10, 13}, {4, 4, 4}});
+    return workLayout(statement, {solution[0], solution[1], solution[2]});
 }
 
 ProblemLayout studyScreenLayout(const std::string& statement, const std::array<std::string, 3>& solution) {
-    // Lines 2 and 3 follow at column 1, where the line end of the one before leaves the cursor.
-    return firstThatFits(statement, solution, 4, {{8, 0, 0}, {4, 1, 1}});
+    return studyLayout(statement, {solution[0], solution[1], solution[2]});
 }
 
 void breakAtBlanks(std::string& text, size_t firstWidth, size_t width) {
@@ -114,9 +121,12 @@ void breakAtBlanks(std::string& text, size_t firstWidth, size_t width) {
     }
 }
 
-bool fitsOnScreens(const std::string& statement, const std::array<std::string, 3>& solution) {
-    const std::string numbered = " 5.)  " + statement;  // the widest item number of the picker
-    return workScreenLayout(numbered, solution).fits && studyScreenLayout(numbered, solution).fits;
+bool fitsOnScreens(std::string_view statement, const std::array<std::string_view, 3>& solution) {
+    // With the widest item number of the picker before it, in storage kept from call to call
+    // (the generation asks this of every problem it makes).
+    static thread_local std::string numbered;
+    numbered.assign(" 5.)  ").append(statement);
+    return workLayout(numbered, solution).fits && studyLayout(numbered, solution).fits;
 }
 
 }  // namespace tutor

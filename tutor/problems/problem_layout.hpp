@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace tutor {
 
@@ -20,7 +21,7 @@ struct TextPlace {
     int firstRow = 0;
     int lastRow = 0;
 };
-TextPlace placeText(const std::string& text, int row, int column);
+TextPlace placeText(std::string_view text, int row, int column);
 
 struct ProblemLayout {
     TextPlace statement;
@@ -52,6 +53,6 @@ void breakAtBlanks(std::string& text, size_t firstWidth, size_t width);
 
 // Whether a statement (with the picker's item number in front) and its solution lines can
 // be shown whole on both screens.
-bool fitsOnScreens(const std::string& statement, const std::array<std::string, 3>& solution);
+bool fitsOnScreens(std::string_view statement, const std::array<std::string_view, 3>& solution);
 
 }  // namespace tutor

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "common/errors.hpp"
 #include "tutor/problems/generators.hpp"
 #include "tutor/problems/problem_layout.hpp"
@@ -10,10 +12,13 @@ namespace {
 // small for seven digits shows in exponent form (« 1.234568E+07»), which no problem uses.
 bool hasPlainNumbers(const ProblemSet& set, int category, int type) {
     auto plain = [](const std::string& text) {
-        for (size_t i = 1; i + 1 < text.size(); ++i)
-            if ((text[i] == 'E' || text[i] == 'D') && (text[i + 1] == '+' || text[i + 1] == '-') &&
-                text[i - 1] >= '0' && text[i - 1] <= '9')
-                return false;
+        for (const char mark : {'E', 'D'}) {
+            const char* const begin = text.data();
+            const char* const end = begin + text.size();
+            for (const char* at = begin; (at = static_cast<const char*>(std::memchr(at, mark, static_cast<size_t>(end - at)))); ++at)
+                if (at > begin && at + 1 < end && (at[1] == '+' || at[1] == '-') && at[-1] >= '0' && at[-1] <= '9')
+                    return false;
+        }
         return true;
     };
     const auto c = static_cast<size_t>(category), t = static_cast<size_t>(type);
@@ -35,6 +40,20 @@ bool buildSound(int category, int type, Operands& op, ProblemSet& set) {
     return fitsOnScreens(set.statement[c][t], {set.solution[t][1], set.solution[t][2], set.solution[t][3]});
 }
 
+// Lets the builders drop unsound problems for as long as it lives (the generation draws
+// again for them), then puts the set back as it was.
+class DroppingUnsound {
+public:
+    explicit DroppingUnsound(ProblemSet& set) : set_(set), before_(set.dropUnsound) { set.dropUnsound = true; }
+    ~DroppingUnsound() { set_.dropUnsound = before_; }
+    DroppingUnsound(const DroppingUnsound&) = delete;
+    DroppingUnsound& operator=(const DroppingUnsound&) = delete;
+
+private:
+    ProblemSet& set_;
+    bool before_;
+};
+
 }  // namespace
 
 bool buildProblem(int category, int type, Operands& op, ProblemSet& set) {
@@ -52,6 +71,7 @@ void generateProblemSet(int category, const NumberSettings& settings, common::Ra
                         Operands& operands, ProblemSet& set) {
     drawOperands(operands, settings, random);
     if (!isCategory(category)) return;
+    const DroppingUnsound dropping(set);
     for (int type = 1; type <= area(category).typeCount; ++type) {
         // Each type from its own copy, so that a type's changes to the operands stay its own.
         Operands op = operands;

@@ -18,10 +18,13 @@ constexpr std::string_view chartHeader =
 // Type 1: a boy B years older than his sister of age D. Equal multipliers C = A leave
 // the sister's age out of the equation, so every age would fit.
 bool buildOlderBrother(const Operands& op, ProblemSet& set) {
-    bool sound = op.B > 0 && op.D > 0 && op.textC != op.textA;
-    const Exact d = Exact::of(op.textD);
+    bool sound = op.B > 0 && op.D > 0;
     storeFormula((wide(op.D) + op.B) * op.C - wide(op.A) * op.D);
+    if (set.drops(sound)) return false;
+    sound = sound && op.textC != op.textA;
+    const Exact d = Exact::of(op.textD);
     const NumberText remainder = exactText((d + Exact::of(op.textB)) * Exact::of(op.textC) - Exact::of(op.textA) * d, sound);
+    if (set.drops(sound)) return false;
     set.printLines[1] = 8;
     putText(set.statement[category][1],
             {" A boy is ", op.textB, " years older than his sister. If ", op.textA, " times", br,
@@ -41,16 +44,19 @@ bool buildOlderBrother(const Operands& op, ProblemSet& set) {
 // years. Both are named and both ages are above zero.
 bool buildYoungerAndSum(const Operands& op, ProblemSet& set) {
     bool sound = isNamed(op.K1) && isNamed(op.K2) && op.A > 0 && op.I > 0 && op.C > 1;
+    storeFormula(((wide(op.C) * op.A - op.A + op.I) + wide(op.C) * op.A) + op.I);
+    if (set.drops(sound)) return false;
     const std::string& younger = personName(op.K1);
     const std::string& older = personName(op.K2);
     const Exact a = Exact::of(op.textA), i = Exact::of(op.textI), olderAge = Exact::of(op.textC) * a;
-    storeFormula(((wide(op.C) * op.A - op.A + op.I) + wide(op.C) * op.A) + op.I);
     const NumberText sum = exactText(((olderAge - a + i) + olderAge) + i, sound);
+    const NumberText olderText = exactText(olderAge, sound);
+    if (set.drops(sound)) return false;
     set.printLines[2] = 8;
     putText(set.statement[category][2], {" ", younger, " is ", op.textA, " years younger than ", older, ". In ",
                                     op.textI, " years the sum", br, "           of their ages will equal ", sum,
                                     ". Find ", older, "'s age."});
-    set.answer[category][2] = exactText(olderAge, sound);
+    set.answer[category][2] = olderText;
     putText(set.solution[2][1], {" LET X = ", older, " as you know less about that age"});
     putText(set.solution[2][2],
             {chartHeader, br, "                      ", older, "          X              X + ", op.textI, br,
@@ -69,8 +75,6 @@ bool buildTimesAsOld(Operands& op, ProblemSet& set) {
     const Wide c = readBack(op.textC), e = readBack(op.textE);
     bool sound = isNamed(op.K1) && isNamed(op.K3) && op.G > 0 && e > 0 && c - e > 0 &&
                  c * readBack(op.textG) - e > 1e-9L * c;
-    const std::string& person = personName(op.K1);
-    const std::string& elder = personName(op.K3);
     auto sumOfAges = [&op] { return (Exact::of(op.textC) * Exact::of(op.textG) - Exact::of(op.textE)) + (Exact::of(op.textC) - Exact::of(op.textE)); };
     if (sumOfAges() == 0) {
         op.C = 4;
@@ -81,6 +85,9 @@ bool buildTimesAsOld(Operands& op, ProblemSet& set) {
         op.textE = common::numberText(op.E);
     }
     const NumberText sum = exactText(sumOfAges(), sound);
+    if (set.drops(sound)) return false;
+    const std::string& person = personName(op.K1);
+    const std::string& elder = personName(op.K3);
     set.printLines[3] = 8;
     putText(set.statement[category][3], {" ", elder, " is ", op.textG, " times as old as ", person, ". ", op.textE,
                                     " years ago the", br, "           sum of their ages equaled ", sum,

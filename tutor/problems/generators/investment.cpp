@@ -19,12 +19,20 @@ bool buildSomeAndAdditional(Operands& op, ProblemSet& set) {
     const float extra = store(wide(op.M2) * 10);
     op.D = store(wide(op.D) * 100);
     op.textD = plainText(op.D);
+    if (set.drops(sound)) return false;
     const NumberText textExtra = plainText(extra);
     // The interest exactly, from the rates and sums as shown: whole cents with whole rates,
     // more places where the rates have them.
     const Exact d = Exact::of(op.textD);
     const NumberText textInterest =
         exactText(Exact::of(op.textA) * d / 100 + (d + Exact::of(textExtra)) * Exact::of(op.textB) / 100, sound);
+    // The rates as decimals and the equation's terms, exactly from the texts shown.
+    const Exact rateA = Exact::of(op.textA) / 100, rateB = Exact::of(op.textB) / 100;
+    const NumberText textRateA = exactText(rateA, sound);
+    const NumberText textRateB = exactText(rateB, sound);
+    const NumberText textExtraInterest = exactText(rateB * Exact::of(textExtra), sound);
+    const NumberText textRateSum = exactText(rateA + rateB, sound);
+    if (set.drops(sound)) return false;
 
     set.printLines[1] = 11;
     putLines(set.statement[category][1], {
@@ -33,13 +41,6 @@ bool buildSomeAndAdditional(Operands& op, ProblemSet& set) {
         {"                   in one year totaled $", textInterest, " ?"},
     });
     set.answer[category][1] = op.textD;
-
-    // The rates as decimals and the equation's terms, exactly from the texts shown.
-    const Exact rateA = Exact::of(op.textA) / 100, rateB = Exact::of(op.textB) / 100;
-    const NumberText textRateA = exactText(rateA, sound);
-    const NumberText textRateB = exactText(rateB, sound);
-    const NumberText textExtraInterest = exactText(rateB * Exact::of(textExtra), sound);
-    const NumberText textRateSum = exactText(rateA + rateB, sound);
 
     putLines(set.solution[1][1], {
         {"  LET X = Part of the money invested and LET X + ", textExtra, " = the rest invested"},
@@ -68,27 +69,30 @@ bool buildPartAndRest(Operands& op, ProblemSet& set) {
         op.textC = plainText(op.C);
     }
     // Both rates above zero and different as shown, both sums invested.
-    bool sound = op.B > 0 && op.E > 0 && op.C > 0 && op.F > 0 && op.textC != op.textF;
+    bool sound = op.B > 0 && op.E > 0 && op.C > 0 && op.F > 0;
     const float sum = store(wide(op.B) * 100 + wide(op.E) * 100);
+    storeFormula(wide(op.F) * sum / 100);
+    if (set.drops(sound)) return false;
+    sound = sound && op.textC != op.textF;
     const Exact part = Exact::of(op.textB) * 100, rest = Exact::of(op.textE) * 100;
     const NumberText textSum = exactText(part + rest, sound);
     const NumberText textInterest =
         exactText(Exact::of(op.textF) * rest / 100 + (Exact::of(textSum) - rest) * Exact::of(op.textC) / 100, sound);
+    const NumberText textPart = exactText(part, sound);
+    // The rates as decimals and the equation's terms, exactly from the texts shown.
+    const Exact rateC = Exact::of(op.textC) / 100, rateF = Exact::of(op.textF) / 100;
+    const NumberText textRateC = exactText(rateC, sound);
+    const NumberText textRateF = exactText(rateF, sound);
+    const NumberText textSumInterest = exactText(rateF * Exact::of(textSum), sound);
+    const NumberText textRateDifference = exactText(rateC - rateF, sound);
+    if (set.drops(sound)) return false;
 
     set.printLines[2] = 10;
     putLines(set.statement[category][2], {
         {" Part of $", textSum, " was invested at ", op.textC, "% and the rest at ", op.textF, "%. If the total"},
         {"        interest last year was $", textInterest, " then what was invested at ", op.textC, "% ?"},
     });
-    set.answer[category][2] = exactText(part, sound);
-
-    // The rates as decimals and the equation's terms, exactly from the texts shown.
-    storeFormula(wide(op.F) * sum / 100);
-    const Exact rateC = Exact::of(op.textC) / 100, rateF = Exact::of(op.textF) / 100;
-    const NumberText textRateC = exactText(rateC, sound);
-    const NumberText textRateF = exactText(rateF, sound);
-    const NumberText textSumInterest = exactText(rateF * Exact::of(textSum), sound);
-    const NumberText textRateDifference = exactText(rateC - rateF, sound);
+    set.answer[category][2] = textPart;
 
     putLines(set.solution[2][1], {
         {"      LET X = part  and ", textSum, " - X  = the rest  keeping in mind"},

@@ -23,13 +23,17 @@ std::string_view dashes(size_t n) {
 // A lb at B feet balanced by D lb; the distance for D to the tenth.
 bool buildBalancingWeight(const Operands& op, ProblemSet& set) {
     bool sound = op.A > 0 && op.B > 0 && op.D > 0;
+    if (set.drops(sound)) return false;
+    // Not valid without a second weight.
+    const NumberText distance = exactText((Exact::of(op.textA) * Exact::of(op.textB) / Exact::of(op.textD)).rounded(1), sound);
+    if (set.drops(sound)) return false;
     set.printLines[1] = 9;
     putLines(set.statement[category][1], {
         {" If a ", op.textA, " lb. weight is ", op.textB, " feet from the fulcrum, how far from the"},
         {indent, "fulcrum would a ", op.textD, " lb. weight be to balance.(Round to tenths)"},
     });
     if (Exact::of(op.textD) == 0) return false;  // no second weight
-    set.answer[category][1] = exactText((Exact::of(op.textA) * Exact::of(op.textB) / Exact::of(op.textD)).rounded(1), sound);
+    set.answer[category][1] = distance;
 
     putLines(set.solution[1][1], {
         {"LET X = the distance on the board from the fulcrum to the end for ", op.textD, " lb."},
@@ -52,15 +56,18 @@ bool buildBalancingWeight(const Operands& op, ProblemSet& set) {
 // A C-meter board with A lb at one end and B lb at the other; the distance for B to the tenth.
 bool buildFulcrumPlace(const Operands& op, ProblemSet& set) {
     bool sound = op.A > 0 && op.B > 0 && op.C > 0;
+    if (set.drops(sound)) return false;
+    const Exact a = Exact::of(op.textA);
+    const NumberText distance = exactText((Exact::of(op.textC) / (a + Exact::of(op.textB)) * a).rounded(1), sound);  // not valid for weights that cancel
+    if (set.drops(sound)) return false;
     set.printLines[2] = 10;
     putLines(set.statement[category][2], {
         {" How far from the fulcrum on a ", op.textC, " meter board would a ", op.textB, " lb."},
         {indent, "      and a ", op.textA, " lb. weight be placed to balance."},
         {"         Find the distance for ", op.textB, " lb rounded to the nearest tenth."},
     });
-    const Exact a = Exact::of(op.textA);
     if (a + Exact::of(op.textB) == 0) return false;  // weights that cancel
-    set.answer[category][2] = exactText((Exact::of(op.textC) / (a + Exact::of(op.textB)) * a).rounded(1), sound);
+    set.answer[category][2] = distance;
 
     putLines(set.solution[2][1], {
         {"LET X = distance from the fulcrum to the end of the board for ", op.textB, " lb."},

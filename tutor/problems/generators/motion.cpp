@@ -20,17 +20,21 @@ constexpr std::string_view br = lineBreak;
 // still water; X / (A + B) + X / (A - B) = Q, the distance rounded to tenths. The river
 // flows, the boat beats it upstream, and the trip takes some time.
 bool buildRowingTrip(const Operands& op, ProblemSet& set) {
-    bool sound = op.B > 0 && readBack(op.textA) > readBack(op.textB) && op.Q > 0;
+    bool sound = op.B > 0 && op.Q > 0;
+    if (set.drops(sound)) return false;
+    sound = sound && readBack(op.textA) > readBack(op.textB);
+    const Exact a = Exact::of(op.textA), b = Exact::of(op.textB);
+    const Exact oneWay = (a - b) * (a + b) / (2 * a);  // not valid without a rowing speed
+    const NumberText distance = exactText((oneWay * Exact::of(op.textQ)).rounded(1), sound);
+    if (set.drops(sound)) return false;
     set.printLines[1] = 9;
     putText(set.statement[category][1], {" A man can row his boat ", op.textA,
                                          " mph in still water. How far can he go", br,
                                          "            and return in a river flowing ", op.textB, " mph in ",
                                          op.textQ, " hours?.", br,
                                          "             (Round your answer to the nearest tenth of a mile)"});
-    const Exact a = Exact::of(op.textA), b = Exact::of(op.textB);
     if (a == 0) return false;  // no rowing speed: no trip
-    const Exact oneWay = (a - b) * (a + b) / (2 * a);
-    set.answer[category][1] = exactText((oneWay * Exact::of(op.textQ)).rounded(1), sound);
+    set.answer[category][1] = distance;
     putText(set.solution[1][1],
             {"Use the distance formula ( d=rt ) both distance down and back will be the", br,
              "    same LET X = both distances and solve d1=r1*t1 and d2=r2*t2 both for TIME"});
@@ -47,12 +51,14 @@ bool buildRowingTrip(const Operands& op, ProblemSet& set) {
 // B mph; they meet C hours after name(K1) sets out.
 bool buildLaterStart(const Operands& op, ProblemSet& set) {
     bool sound = isNamed(op.K1) && isNamed(op.K2) && op.A > 0 && op.B > 0 && op.C > 0 && op.D > 0;
+    set.printLines[2] = 11;
+    storeFormula(wide(op.B) * wide(op.C) + (wide(op.C) + wide(op.D)) * wide(op.A));
+    if (set.drops(sound)) return false;
+    const Exact c = Exact::of(op.textC);
+    const NumberText apart = exactText(Exact::of(op.textB) * c + (c + Exact::of(op.textD)) * Exact::of(op.textA), sound);
+    if (set.drops(sound)) return false;
     const std::string& first = personName(op.K1);
     const std::string& second = personName(op.K2);
-    set.printLines[2] = 11;
-    const Exact c = Exact::of(op.textC);
-    storeFormula(wide(op.B) * wide(op.C) + (wide(op.C) + wide(op.D)) * wide(op.A));
-    const NumberText apart = exactText(Exact::of(op.textB) * c + (c + Exact::of(op.textD)) * Exact::of(op.textA), sound);
     putText(set.statement[category][2], {" If ", first, " and ", second, " live ", apart, " miles apart, and", br,
                                          "        ", second, " travels at ", op.textA, " mph and ", first, " at ",
                                          op.textB, " mph and ", second, " leaves", br, "        ", op.textD,

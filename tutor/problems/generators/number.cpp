@@ -27,12 +27,13 @@ bool buildSumAndExcess(const Operands& op, ProblemSet& set) {
     const int places = std::max(decimalsOf(op.textI), decimalsOf(op.textB));
     std::string sum = plainTextDouble(larger + smaller, places);
     std::string difference = plainTextDouble(larger - smaller, places);
+    // The smaller from the sum and difference as shown.
+    const bool exact = plainDigits(sum) && plainDigits(difference) && (Exact::of(sum) - Exact::of(difference)) / 2 == Exact::of(op.textB);
+    if (set.drops(exact)) return false;
     set.printLines[1] = 6;
     putText(set.statement[category][1], {" The sum of two numbers is ", sum, " and the larger exceeds the", br,
                                        "        smaller by ", difference, ".  Find the smaller number."});
     set.answer[category][1] = answerOf(op.textB);
-    // The smaller from the sum and difference as shown.
-    const bool exact = plainDigits(sum) && plainDigits(difference) && (Exact::of(sum) - Exact::of(difference)) / 2 == Exact::of(op.textB);
     putText(set.solution[1][1], {"First you should LET X = the smaller number as you know the least about it"});
     putText(set.solution[1][2], {"If X = the smaller then the larger would be X + ", difference});
     putText(set.solution[1][3], {"                            SMALLER +  LARGER  = SUM", br,
@@ -47,10 +48,12 @@ bool buildThreeParts(const Operands& op, ProblemSet& set) {
     // The first part is B and the second A times B, so the first two make A*B + B and the
     // third a fourth of that.
     // The total written exactly, from the operands as shown.
-    bool exact = true;
-    const Exact shownFirstTwo = Exact::of(op.textA) * Exact::of(op.textB) + Exact::of(op.textB);
     storeFormula(wide(op.A) * op.B + op.B);
+    bool exact = wide(op.A) + 1 != 0;
+    if (set.drops(exact)) return false;
+    const Exact shownFirstTwo = Exact::of(op.textA) * Exact::of(op.textB) + Exact::of(op.textB);
     const NumberText total = exactText(shownFirstTwo + shownFirstTwo / 4, exact);
+    if (set.drops(exact)) return false;
     set.printLines[2] = 6;
     putText(set.statement[category][2],
             {" Separate ", total, " into three parts, such that the second is ", op.textA, " times the", br,
@@ -62,7 +65,7 @@ bool buildThreeParts(const Operands& op, ProblemSet& set) {
     putText(set.solution[2][3], {"                 FIRST  +   SECOND   +  THIRD    =  ", total, br,
                                  "                  X     +    ", op.textA, "X   +  ", quarterSign, "(X + ",
                                  op.textA, "X)  =  ", total});
-    return exact && wide(op.A) + 1 != 0;
+    return exact;
 }
 
 // Type 3: a number subtracted from a multiple.
@@ -70,6 +73,7 @@ bool buildSubtractedFromMultiple(const Operands& op, ProblemSet& set) {
     bool exact = true;
     storeFormula(wide(op.C) * op.D - op.B);
     const NumberText difference = exactText(Exact::of(op.textC) * Exact::of(op.textD) - Exact::of(op.textB), exact);
+    if (set.drops(exact)) return false;
     set.printLines[3] = 5;
     putText(set.statement[category][3], {" If ", op.textB, " is subtracted from ", op.textC,
                                        " times a certain number, the", br, "           difference is ",
@@ -87,10 +91,12 @@ bool buildConsecutiveIntegers(const Operands& op, ProblemSet& set) {
     bool exact = true;
     const Exact first = countOf(op.textB);
     const NumberText sum = exactText(first * 3 + 3, exact);
+    const NumberText firstText = exactText(first, exact);
+    if (set.drops(exact)) return false;
     set.printLines[4] = 6;
     putText(set.statement[category][4], {" What three consecutive integers have the sum of ", sum, "? Find", br,
                                        "           the value of the first integer only."});
-    set.answer[category][4] = exactText(first, exact);
+    set.answer[category][4] = firstText;
     putText(set.solution[4][1], {"First you should LET X = the first consecutive integer and think of SUM"});
     putText(set.solution[4][2], {"If X is the FIRST, the next would be   X + 1  and the  third   X + 2"});
     putText(set.solution[4][3], {"                 FIRST  +     SECOND   +  THIRD    =  ", sum, br,
@@ -104,12 +110,13 @@ bool buildSumAndDifference(Operands& op, ProblemSet& set) {
     if (wide(op.I) - op.A < 1) op.I = common::store(common::absOf(wide(op.I) - op.A) + op.I + 1);
     NumberText difference = textOf(wide(op.I) - op.A);
     NumberText sum = textOf(wide(op.I) + op.A);
+    // The smaller from the sum and difference as shown.
+    const bool exact = (Exact::of(sum) - Exact::of(difference)) / 2 == Exact::of(op.textA);
+    if (set.drops(exact)) return false;
     set.printLines[5] = 9;
     putText(set.statement[category][5], {" What two numbers have the sum of ", sum, " and have the difference", br,
                                        "           of ", difference, ". Find the the smallest number only."});
     set.answer[category][5] = answerOf(op.textA);
-    // The smaller from the sum and difference as shown.
-    const bool exact = (Exact::of(sum) - Exact::of(difference)) / 2 == Exact::of(op.textA);
     putText(set.solution[5][1], {"Using one variable LET X = one # and ", sum, " - X the other", br,
                                  "         keeping in mind that ", sum, " - X is the SMALLER #"});
     putText(set.solution[5][2], {"You used the sum as the IDENTITY, now use the DIFFERENCE as the equation"});

@@ -17,10 +17,16 @@ using common::Wide;
 bool buildInterestTime(const Operands& op, ProblemSet& set) {
     bool sound = op.A > 0 && op.B > 0;
     const float principal = store(wide(op.M1) * op.M2);
+    storeFormula(wide(op.M1) * op.M2 * op.B * op.A / 100);
+    if (set.drops(sound)) return false;
     const NumberText textPrincipal = plainText(principal);
     // The interest exactly: a rate and a time with places give an interest with their places.
-    storeFormula(wide(op.M1) * op.M2 * op.B * op.A / 100);
     const NumberText textInterest = exactText(Exact::of(textPrincipal) * Exact::of(op.textB) * Exact::of(op.textA) / 100, sound);
+    // The rate as a decimal and the interest of one year, exactly from the texts shown.
+    const Exact rate = Exact::of(op.textA) / 100;
+    const NumberText textRate = exactText(rate, sound);
+    const NumberText textYearly = exactText(Exact::of(textPrincipal) * rate, sound);
+    if (set.drops(sound)) return false;
 
     set.printLines[1] = 8;
     putLines(set.statement[category][1], {
@@ -28,11 +34,6 @@ bool buildInterestTime(const Operands& op, ProblemSet& set) {
         {"              interest rate is ", op.textA, "% ?"},
     });
     set.answer[category][1] = op.textB;
-
-    // The rate as a decimal and the interest of one year, exactly from the texts shown.
-    const Exact rate = Exact::of(op.textA) / 100;
-    const NumberText textRate = exactText(rate, sound);
-    const NumberText textYearly = exactText(Exact::of(textPrincipal) * rate, sound);
 
     putLines(set.solution[1][1], {
         {"LET X = the Time in the interest formula   i=prt   where you substitute"},
@@ -54,7 +55,19 @@ bool buildInterestTime(const Operands& op, ProblemSet& set) {
 // Profit and overhead must leave part of the price to cover the cost.
 bool buildSellingPrice(const Operands& op, ProblemSet& set) {
     bool sound = op.B > 0 && op.D > 0 && wide(op.B) + op.D < 100;
+    if (set.drops(sound)) return false;
     const NumberText textCost = exactText(Exact::of(op.textM1) * Exact::of(op.textM2) / 100, sound);
+    // From the cost and percents as shown, to the cent; not valid when profit and overhead
+    // take the whole price (share 0).
+    const Exact share = 100 - Exact::of(op.textB) - Exact::of(op.textD);
+    const NumberText textPrice = exactText((100 / share * Exact::of(textCost)).rounded(2), sound);
+    // The percents as decimals, exactly from the texts shown.
+    const Exact profitRate = Exact::of(op.textB) / 100, overheadRate = Exact::of(op.textD) / 100;
+    const NumberText textProfitRate = exactText(profitRate, sound);
+    const NumberText textOverheadRate = exactText(overheadRate, sound);
+    const NumberText textCombinedRate = exactText(profitRate + overheadRate, sound);
+    const NumberText textRemainder = exactText(1 - (profitRate + overheadRate), sound);
+    if (set.drops(sound)) return false;
 
     set.printLines[2] = 12;
     putLines(set.statement[category][2], {
@@ -63,17 +76,8 @@ bool buildSellingPrice(const Operands& op, ProblemSet& set) {
         {"           selling price and the overhead is ", op.textD, "% of the selling price."},
         {"            Round your answer to the nearest cent - do not type in the $"},
     });
-    // From the cost and percents as shown, to the cent.
-    const Exact share = 100 - Exact::of(op.textB) - Exact::of(op.textD);
     if (share == 0) return false;  // profit and overhead take the whole price
-    set.answer[category][2] = exactText((100 / share * Exact::of(textCost)).rounded(2), sound);
-
-    // The percents as decimals, exactly from the texts shown.
-    const Exact profitRate = Exact::of(op.textB) / 100, overheadRate = Exact::of(op.textD) / 100;
-    const NumberText textProfitRate = exactText(profitRate, sound);
-    const NumberText textOverheadRate = exactText(overheadRate, sound);
-    const NumberText textCombinedRate = exactText(profitRate + overheadRate, sound);
-    const NumberText textRemainder = exactText(1 - (profitRate + overheadRate), sound);
+    set.answer[category][2] = textPrice;
 
     putLines(set.solution[2][1], {
         {"LET X = the selling price - which is wholesale cost + profit + overhead"},
@@ -100,7 +104,11 @@ bool buildPercentDecrease(Operands& op, ProblemSet& set) {
     op.textA = plainText(op.A);
     op.textB = plainText(op.B);
     bool sound = op.B > 0;
+    if (set.drops(sound)) return false;
     const NumberText textChange = exactText(Exact::of(op.textA) - Exact::of(op.textB), sound);
+    // Not valid without workers at the start.
+    const NumberText textPercent = exactText((Exact::of(textChange) * 100 / Exact::of(op.textA)).rounded(1), sound);
+    if (set.drops(sound)) return false;
 
     set.printLines[3] = 9;
     // The second line has no break before the rounding instruction; it wraps on its own.
@@ -110,7 +118,7 @@ bool buildPercentDecrease(Operands& op, ProblemSet& set) {
          "                   Do not type in the % - round the answer to the nearest tenth"},
     });
     if (Exact::of(op.textA) == 0) return false;  // no workers at the start
-    set.answer[category][3] = exactText((Exact::of(textChange) * 100 / Exact::of(op.textA)).rounded(1), sound);
+    set.answer[category][3] = textPercent;
 
     putLines(set.solution[3][1], {
         {"You should use two equal ratios - one showing the change number over the"},

@@ -16,6 +16,12 @@ using common::Wide;
 // Name K1 does the job in A hours, name K2 in B hours; the time together to the tenth.
 bool buildTogether(const Operands& op, ProblemSet& set) {
     bool sound = isNamed(op.K1) && isNamed(op.K2) && op.A > 0 && op.B > 0;
+    if (set.drops(sound)) return false;
+    const Exact a = Exact::of(op.textA), b = Exact::of(op.textB);
+    const NumberText together = exactText((a / (b + a) * b).rounded(1), sound);  // not valid when they cancel
+    // The LCM's product exactly, from the hours shown.
+    const NumberText textProduct = exactText(a * b, sound);
+    if (set.drops(sound)) return false;
     const std::string& first = personName(op.K1);
     const std::string& second = personName(op.K2);
 
@@ -24,12 +30,8 @@ bool buildTogether(const Operands& op, ProblemSet& set) {
         {" ", first, " can do a job in ", op.textA, " hours and ", second, " can do it in ", op.textB, " hours."},
         {"           How long will it take both to do the job, to the nearest tenth."},
     });
-    const Exact a = Exact::of(op.textA), b = Exact::of(op.textB);
     if (a + b == 0) return false;
-    set.answer[category][1] = exactText((a / (b + a) * b).rounded(1), sound);
-
-    // The LCM's product exactly, from the hours shown.
-    const NumberText textProduct = exactText(a * b, sound);
+    set.answer[category][1] = together;
 
     putLines(set.solution[1][1], {
         {" LET X = the work together for both ", first, " and ", second},
@@ -52,6 +54,13 @@ bool buildTogether(const Operands& op, ProblemSet& set) {
 // The first worker must not have done the whole job alone before the other joins in.
 bool buildEarlyStart(const Operands& op, ProblemSet& set) {
     bool sound = isNamed(op.K1) && isNamed(op.K2) && op.B > 0 && op.C > 0 && op.C < op.M2;
+    if (set.drops(sound)) return false;
+    // From (X + C) / M2 + X / B = 1.
+    const Exact m = Exact::of(op.textM2), b = Exact::of(op.textB), c = Exact::of(op.textC);
+    const NumberText together = exactText(((m * b - c * b) / (b + m)).rounded(1), sound);  // not valid when they cancel
+    // The LCM's product exactly, from the hours shown.
+    const NumberText textProduct = exactText(m * b, sound);
+    if (set.drops(sound)) return false;
     const std::string& first = personName(op.K1);
     const std::string& second = personName(op.K2);
 
@@ -61,13 +70,8 @@ bool buildEarlyStart(const Operands& op, ProblemSet& set) {
         {"           hours. After ", first, " has worked for ", op.textC, " hours ", second, " joins in. How"},
         {"           long will it take them both? Round your answer to the nearest tenth."},
     });
-    // From (X + C) / M2 + X / B = 1.
-    const Exact m = Exact::of(op.textM2), b = Exact::of(op.textB), c = Exact::of(op.textC);
     if (b + m == 0) return false;
-    set.answer[category][2] = exactText(((m * b - c * b) / (b + m)).rounded(1), sound);
-
-    // The LCM's product exactly, from the hours shown.
-    const NumberText textProduct = exactText(m * b, sound);
+    set.answer[category][2] = together;
 
     putLines(set.solution[2][1], {
         {" LET X = the work together for both ", first, " and ", second},
@@ -91,11 +95,16 @@ bool buildEarlyStart(const Operands& op, ProblemSet& set) {
 // digits without the point (countOf).
 bool buildTruckHaul(const Operands& op, ProblemSet& set) {
     bool sound = op.B > 0;
+    storeFormula(wide(op.A) * op.M1 + (wide(op.M1) + op.M2) * op.B);
+    if (set.drops(sound)) return false;
     const Exact loadsA = countOf(op.textA), loadsB = countOf(op.textB);
     const NumberText textA = exactText(loadsA, sound), textB = exactText(loadsB, sound);
     const Exact smaller = Exact::of(op.textM1), more = Exact::of(op.textM2);
-    storeFormula(wide(op.A) * op.M1 + (wide(op.M1) + op.M2) * op.B);
     const NumberText textHaul = exactText(loadsA * smaller + (smaller + more) * loadsB, sound);
+    const NumberText textExtraHaul = exactText(loadsB * more, sound);
+    const NumberText textLoads = exactText(loadsA + loadsB, sound);
+    const NumberText textRest = exactText(Exact::of(textHaul) - loadsB * more, sound);
+    if (set.drops(sound)) return false;
 
     set.printLines[3] = 10;
     putLines(set.statement[category][3], {
@@ -104,10 +113,6 @@ bool buildTruckHaul(const Operands& op, ProblemSet& set) {
         {"          larger is ", textHaul, " tons. Find the capacity of the smaller truck. "},
     });
     set.answer[category][3] = op.textM1;
-
-    const NumberText textExtraHaul = exactText(loadsB * more, sound);
-    const NumberText textLoads = exactText(loadsA + loadsB, sound);
-    const NumberText textRest = exactText(Exact::of(textHaul) - loadsB * more, sound);
 
     putText(set.solution[3][1], {" LET X = the capacity of the smaller truck - and LET X + ", op.textM2, " = larger"});
     putLines(set.solution[3][2], {
