@@ -315,6 +315,40 @@ TEST(SoundProblems, GenerationDrawsAgainAndGivesUpOnlyOnImpossibleSettings) {
     } catch (const common::ProgramError& e) {
         EXPECT_EQ(e.number(), common::err::illegalFunctionCall);
     }
+    EXPECT_FALSE(set.dropUnsound);  // put back after the error too
+}
+
+// While a set is generated its builders stop at an unsound problem before writing any of
+// its texts; otherwise they write it whole, for the checks that judge it.
+TEST(SoundProblems, UnsoundProblemsAreDroppedOnlyWhileGenerating) {
+    const Unsound cases[] = {
+        {4, 2, {.A = 5, .B = -3, .C = 2, .D = 4, .K1 = 1, .K2 = 2}, "a speed of -3 mph"},
+        {9, 2, {.B = 4, .C = 1, .M2 = 5, .K1 = 11, .K2 = 2}, "a missing name"},
+        {1, 5, {.A = 623.69f, .I = 1314565}, "a sum and difference rounded to 7 digits"},
+        {3, 1, {.F = 49.05f, .G = 2881.37f}, "the perimeter rounded"},
+        {5, 1, {.A = 1.2f, .B = -1.2f, .M1 = 4, .M2 = 14}, "the blend sells at the cheaper price"},
+    };
+    for (const Unsound& c : cases) {
+        SCOPED_TRACE(c.why);
+        const auto k = static_cast<size_t>(c.category), t = static_cast<size_t>(c.type);
+        for (bool dropping : {true, false}) {
+            Operands op = makeOperands(c.values);
+            ProblemSet set = testing::oldProblemSet();
+            set.dropUnsound = dropping;
+            EXPECT_FALSE(buildProblem(c.category, c.type, op, set));
+            const bool untouched = set.statement[k][t] == "old" && set.answer[k][t] == "old" &&
+                                   set.solution[t][1] == "old" && set.solution[t][3] == "old";
+            EXPECT_EQ(untouched, dropping) << set.statement[k][t];
+        }
+    }
+    // The generation drops them and puts the set back as it was.
+    common::RandomSource random;
+    Operands operands;
+    ProblemSet set;
+    for (int category = 1; category <= categoryCount; ++category) {
+        generateProblemSet(category, {.numberSeed = 20, .signMode = 1, .powerOfTen = -1}, random, operands, set);
+        EXPECT_FALSE(set.dropUnsound);
+    }
 }
 
 }  // namespace
