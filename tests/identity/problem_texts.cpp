@@ -25,9 +25,9 @@ struct Digest {
 // Every text a generation leaves: the operands' texts, the area's statements and answers,
 // the solution lines and printer line counts, or the error it raised.
 void collect(int category, const tutor::Operands& op, const tutor::ProblemSet& set, std::string& out) {
-    for (const std::string* t : {&op.textA, &op.textB, &op.textC, &op.textD, &op.textE, &op.textF, &op.textG,
-                                 &op.textI, &op.textQ, &op.textM1, &op.textM2})
-        out += *t + "|";
+    for (const std::string_view t : {op.textA, op.textB, op.textC, op.textD, op.textE, op.textF, op.textG, op.textI,
+                                     op.textQ, op.textM1, op.textM2})
+        out.append(t).append("|");
     out += "\n";
     for (int type = 1; type <= tutor::generatedTypeCount[static_cast<size_t>(category)]; ++type) {
         out += "S" + std::to_string(type) + ": " + set.statement[category][type] + "\n";

@@ -217,17 +217,17 @@ void draw(Operands& operands, const NumberSettings& settings, common::RandomSour
     Operands& op = operands;
     op.A = A; op.B = B; op.C = C; op.D = D; op.E = E; op.F = F; op.G = G; op.I = I;
     op.Q = Q; op.M1 = M1; op.M2 = M2; op.K1 = K1; op.K2 = K2; op.K3 = K3;
-    op.textA = plainText(A);
-    op.textB = plainText(B);
-    op.textC = plainText(C);
-    op.textD = plainText(D);
-    op.textE = plainText(E);
-    op.textF = plainText(F);
-    op.textG = plainText(G);
-    op.textI = plainText(I);
-    op.textQ = plainText(Q);
-    op.textM1 = plainText(M1);
-    op.textM2 = plainText(M2);
+    op.textA.setValue(A);
+    op.textB.setValue(B);
+    op.textC.setValue(C);
+    op.textD.setValue(D);
+    op.textE.setValue(E);
+    op.textF.setValue(F);
+    op.textG.setValue(G);
+    op.textI.setValue(I);
+    op.textQ.setValue(Q);
+    op.textM1.setValue(M1);
+    op.textM2.setValue(M2);
 }
 
 }  // namespace

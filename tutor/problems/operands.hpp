@@ -2,10 +2,50 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "common/values.hpp"
+#include "tutor/problems/texts.hpp"
 
 namespace tutor {
+
+// An operand's number text, made the first time it is read: most draws are turned down on
+// their values alone (and drawn again), so most texts are never needed. Reads as the text
+// plainText gives the value; a text set in its place (a generator that changes the value)
+// is kept as given.
+class OperandText {
+public:
+    OperandText() = default;
+    // The text of `value`, made when first read.
+    void setValue(float value) noexcept {
+        value_ = value;
+        made_ = false;
+    }
+    OperandText& operator=(std::string_view text) noexcept {
+        text_ = NumberText(text);
+        made_ = true;
+        return *this;
+    }
+    OperandText& operator=(const NumberText& text) noexcept { return *this = std::string_view(text); }
+    OperandText& operator=(const std::string& text) noexcept { return *this = std::string_view(text); }
+
+    operator std::string_view() const {
+        if (!made_) {
+            text_ = plainText(value_);
+            made_ = true;
+        }
+        return text_;
+    }
+    friend bool operator==(const OperandText& a, const OperandText& b) noexcept {
+        return std::string_view(a) == std::string_view(b);
+    }
+    friend bool operator==(const OperandText& a, std::string_view b) noexcept { return std::string_view(a) == b; }
+
+private:
+    float value_ = 0;
+    mutable bool made_ = true;  // an operand never drawn reads as the empty text
+    mutable NumberText text_;
+};
 
 // The three number settings that shape the operands.
 struct NumberSettings {
@@ -21,8 +61,8 @@ struct Operands {
     float A = 0, B = 0, C = 0, D = 0, E = 0, F = 0, G = 0, I = 0;
     float Q = 0, M1 = 0, M2 = 0;
     float K1 = 0, K2 = 0, K3 = 0;  // name indexes 1 to 11; no texts
-    // Number texts made when each operand was drawn.
-    std::string textA, textB, textC, textD, textE, textF, textG, textI, textQ, textM1, textM2;
+    // The operands' number texts, made when first read.
+    OperandText textA, textB, textC, textD, textE, textF, textG, textI, textQ, textM1, textM2;
 };
 
 // Go-backs (a failed B < A, F != B or I >= A) allowed in one drawOperands before the

@@ -191,7 +191,8 @@ TEST(DrawArithmetic, DrawsTheSameOperandsAsTheX87Draw) {
             const float ys[] = {y.A, y.B, y.C, y.D, y.E, y.F, y.G, y.I, y.Q, y.M1, y.M2, y.K1, y.K2, y.K3};
             for (size_t k = 0; k < std::size(xs); ++k)
                 ASSERT_EQ(bitsOf(xs[k]), bitsOf(ys[k])) << s.numberSeed << " " << s.powerOfTen << " draw " << i << " value " << k;
-            ASSERT_EQ(x.textA + x.textB + x.textI + x.textQ + x.textM2, y.textA + y.textB + y.textI + y.textQ + y.textM2);
+            for (auto text : {&Operands::textA, &Operands::textB, &Operands::textI, &Operands::textQ, &Operands::textM2})
+                ASSERT_EQ(std::string_view(x.*text), std::string_view(y.*text)) << s.numberSeed << " draw " << i;
         }
         if (s.powerOfTen == 37)
             EXPECT_GT(errors, 0);

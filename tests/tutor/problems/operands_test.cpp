@@ -178,13 +178,13 @@ TEST(DrawOperands, TenthsAndHundredthsShowTheirDecimals) {
         for (int call = 0; call < 300; ++call) {
             drawOperands(op, c.settings, random);
             expectRelations(op);
-            for (const std::string* text : {&op.textA, &op.textB, &op.textC, &op.textD, &op.textE, &op.textF,
-                                            &op.textG}) {
-                size_t point = text->find('.');
-                size_t decimals = point == std::string::npos ? 0 : text->size() - point - 1;
-                EXPECT_LE(decimals, c.maxDecimals) << *text;
-                EXPECT_FALSE(text->size() > 2 && (*text)[1] == '0') << *text;  // no zero before the point
-                EXPECT_EQ(text->find('E'), std::string::npos) << *text;
+            for (const std::string_view text : {op.textA, op.textB, op.textC, op.textD, op.textE, op.textF,
+                                                op.textG}) {
+                size_t point = text.find('.');
+                size_t decimals = point == std::string_view::npos ? 0 : text.size() - point - 1;
+                EXPECT_LE(decimals, c.maxDecimals) << text;
+                EXPECT_FALSE(text.size() > 2 && text[1] == '0') << text;  // no zero before the point
+                EXPECT_EQ(text.find('E'), std::string_view::npos) << text;
             }
             if (HasFailure()) return;
         }
