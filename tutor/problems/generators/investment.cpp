@@ -18,7 +18,7 @@ bool buildSomeAndAdditional(Operands& op, ProblemSet& set) {
     bool sound = isNamed(op.K1) && op.A > 0 && op.B > 0 && op.D > 0;
     const float extra = store(wide(op.M2) * 10);
     op.D = store(wide(op.D) * 100);
-    op.textD = plainText(op.D);
+    op.textD.setValue(op.D);
     if (set.drops(sound)) return false;
     const NumberText textExtra = plainText(extra);
     // The interest exactly, from the rates and sums as shown: whole cents with whole rates,
@@ -66,7 +66,7 @@ bool buildSomeAndAdditional(Operands& op, ProblemSet& set) {
 bool buildPartAndRest(Operands& op, ProblemSet& set) {
     if (op.C == op.F) {
         op.C = store(wide(op.C) + 1);
-        op.textC = plainText(op.C);
+        op.textC.setValue(op.C);
     }
     // Both rates above zero and different as shown, both sums invested.
     bool sound = op.B > 0 && op.E > 0 && op.C > 0 && op.F > 0;

@@ -101,8 +101,8 @@ bool buildSellingPrice(const Operands& op, ProblemSet& set) {
 bool buildPercentDecrease(Operands& op, ProblemSet& set) {
     op.A = store(wide(op.A) * 200);
     op.B = store(wide(op.B) * 200);
-    op.textA = plainText(op.A);
-    op.textB = plainText(op.B);
+    op.textA.setValue(op.A);
+    op.textB.setValue(op.B);
     bool sound = op.B > 0;
     if (set.drops(sound)) return false;
     const NumberText textChange = exactText(Exact::of(op.textA) - Exact::of(op.textB), sound);
