@@ -30,20 +30,20 @@ void printScoreHeader(common::Destination& out, const Tutor& t) {
     common::printText(out, t.strings.underscoreRule, Ending::LineEnd);
 }
 
-void printCategoryLine(common::Destination& out, const Tutor& t, int category) {
+void printCategoryLine(common::Destination& out, const CategoryTable& categories, int category) {
     common::tabTo(out, 20);
     common::printText(out, "In the category of ", Ending::None);
-    common::printText(out, t.categories.categoryName(category), Ending::LineEnd);
+    common::printText(out, categories.categoryName(category), Ending::LineEnd);
 }
 
-void printTypeLine(common::Destination& out, const Tutor& t, int category, int type) {
+void printTypeLine(common::Destination& out, const ScoreTable& scores, int category, int type) {
     const auto k = static_cast<size_t>(category);
     const auto i = static_cast<size_t>(type);
     common::printText(out, " For #", Ending::None);
     common::printNumber(out, static_cast<float>(type), Ending::NextZone);
-    common::printNumber(out, t.scores.rightCount[k][i], Ending::NextZone);
-    common::printNumber(out, t.scores.wrongCount[k][i], Ending::NextZone);
-    common::printNumber(out, t.scores.percentRight[k][i], Ending::LineEnd);
+    common::printNumber(out, scores.rightCount[k][i], Ending::NextZone);
+    common::printNumber(out, scores.wrongCount[k][i], Ending::NextZone);
+    common::printNumber(out, scores.percentRight[k][i], Ending::LineEnd);
 }
 
 }  // namespace tutor

@@ -17,8 +17,8 @@ void printScoreTitle(common::Destination& out);
 // The title, the name, the date and time of the scores, the column header and the rule.
 void printScoreHeader(common::Destination& out, const Tutor& t);
 // "In the category of " and the category's name, at column 20.
-void printCategoryLine(common::Destination& out, const Tutor& t, int category);
+void printCategoryLine(common::Destination& out, const CategoryTable& categories, int category);
 // " For #", the type, its right and wrong counts and its percent right, one zone each.
-void printTypeLine(common::Destination& out, const Tutor& t, int category, int type);
+void printTypeLine(common::Destination& out, const ScoreTable& scores, int category, int type);
 
 }  // namespace tutor

@@ -26,7 +26,7 @@ void printScoreReport(Tutor& t) {
         // Each type's example stays on one page with its score line, and the category line
         // with the first of them.
         c.beginPrinterKeep();
-        printCategoryLine(paper, t, k);
+        printCategoryLine(paper, t.categories, k);
         for (int type = 1; type <= t.categories.typeCount[static_cast<size_t>(k)]; ++type) {
             if (type > 1) c.beginPrinterKeep();
             if (examples) {
@@ -36,7 +36,7 @@ void printScoreReport(Tutor& t) {
                                   Ending::LineEnd);
                 common::printText(paper, t.strings.underscoreRule, Ending::LineEnd);
             }
-            printTypeLine(paper, t, k, type);
+            printTypeLine(paper, t.scores, k, type);
             c.endPrinterKeep();
         }
         common::printText(paper, equalsRule, Ending::LineEnd);

@@ -14,10 +14,10 @@ void showScoreSheet(Tutor& t) {
     printScoreHeader(screen, t);
     int lineCount = 5;
     for (int k = 1; k <= categoryCount; ++k) {
-        printCategoryLine(screen, t, k);
+        printCategoryLine(screen, t.categories, k);
         lineCount += 1;
         for (int type = 1; type <= t.categories.typeCount[static_cast<size_t>(k)]; ++type) {
-            printTypeLine(screen, t, k, type);
+            printTypeLine(screen, t.scores, k, type);
             if (lineCount >= 25) {
                 // A new page with the short header: no name, date or time.
                 common::waitReturnOrOne(t.console);
@@ -25,7 +25,7 @@ void showScoreSheet(Tutor& t) {
                 printScoreTitle(screen);
                 c.print(scoreColumnHeader);
                 c.print(t.strings.underscoreRule);
-                printCategoryLine(screen, t, k);
+                printCategoryLine(screen, t.categories, k);
                 lineCount = 0;
             }
             lineCount += 2;
