@@ -15,14 +15,27 @@ using namespace termtest;
 
 namespace {
 
-TEST(WorkScreenInTerminal, AThreeRowStatementStaysWholeWithTheHintsBelow) {
-    ASSERT_TRUE(TmuxPane::available()) << "tmux is not installed (scripts/install-deps.sh test)";
-    const std::string program = testsupport::builtProgram("tutor/VENTRIK").string();
-    ASSERT_FALSE(program.empty()) << testsupport::notBuilt("tutor/VENTRIK");
+// The real tutor in a tmux window of 80 columns and `rows` rows, in a folder of its own.
+class WorkScreenInTerminal : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(TmuxPane::available()) << "tmux is not installed (scripts/install-deps.sh test)";
+        program = testsupport::builtProgram("tutor/VENTRIK").string();
+        ASSERT_FALSE(program.empty()) << testsupport::notBuilt("tutor/VENTRIK");
+    }
+    TmuxPane& start(int rows) {
+        pane_ = std::make_unique<TmuxPane>(80, rows,
+                                           "cd " + shellQuote(dir.path()) + " && export TERM=tmux-256color LANG=C.UTF-8; " +
+                                               shellQuote(program) + "; exec sleep 600");
+        return *pane_;
+    }
+    std::string program;
     TempDir dir;
-    TmuxPane pane(80, 25,
-                  "cd " + shellQuote(dir.path()) + " && export TERM=tmux-256color LANG=C.UTF-8; " +
-                      shellQuote(program) + "; exec sleep 600");
+    std::unique_ptr<TmuxPane> pane_;
+};
+
+TEST_F(WorkScreenInTerminal, AThreeRowStatementStaysWholeWithTheHintsBelow) {
+    TmuxPane& pane = start(25);
     ASSERT_TRUE(pane.waitForText("please type"));
     pane.send("\r");  // no first name
     ASSERT_TRUE(pane.waitForText("LAST NAME"));
@@ -62,14 +75,8 @@ TEST(WorkScreenInTerminal, AThreeRowStatementStaysWholeWithTheHintsBelow) {
 
 // The keypad in application mode: its Enter is RETURN and its digits type digits; a paste
 // into an answer, line end and all, waits in the field for RETURN instead of costing a try.
-TEST(WorkScreenInTerminal, KeypadEnterAndDigitsWorkAndAPastedAnswerWaitsForReturn) {
-    ASSERT_TRUE(TmuxPane::available()) << "tmux is not installed (scripts/install-deps.sh test)";
-    const std::string program = testsupport::builtProgram("tutor/VENTRIK").string();
-    ASSERT_FALSE(program.empty()) << testsupport::notBuilt("tutor/VENTRIK");
-    TempDir dir;
-    TmuxPane pane(80, 24,
-                  "cd " + shellQuote(dir.path()) + " && export TERM=tmux-256color LANG=C.UTF-8; " +
-                      shellQuote(program) + "; exec sleep 600");
+TEST_F(WorkScreenInTerminal, KeypadEnterAndDigitsWorkAndAPastedAnswerWaitsForReturn) {
+    TmuxPane& pane = start(24);
     ASSERT_TRUE(pane.waitForText("please type"));
     EXPECT_EQ(pane.format("#{keypad_flag}"), "1");
     pane.keys({"KP5", "KP7"});
@@ -107,14 +114,8 @@ size_t columnsOf(const std::string& row) {
 // The longest names the entry takes, with accented letters, and 2,000 characters pasted
 // at the name and at an answer: every row keeps to its place and its columns on a real
 // terminal, and nothing is left past the columns the message area's clearing blanks.
-TEST(WorkScreenInTerminal, TheLongestNamesAndLongPastesMoveNothing) {
-    ASSERT_TRUE(TmuxPane::available()) << "tmux is not installed (scripts/install-deps.sh test)";
-    const std::string program = testsupport::builtProgram("tutor/VENTRIK").string();
-    ASSERT_FALSE(program.empty()) << testsupport::notBuilt("tutor/VENTRIK");
-    TempDir dir;
-    TmuxPane pane(80, 24,
-                  "cd " + shellQuote(dir.path()) + " && export TERM=tmux-256color LANG=C.UTF-8; " +
-                      shellQuote(program) + "; exec sleep 600");
+TEST_F(WorkScreenInTerminal, TheLongestNamesAndLongPastesMoveNothing) {
+    TmuxPane& pane = start(24);
     const std::string pasted = std::string(1990, '9') + "0123456789";
     auto othersUnchanged = [&](const std::vector<std::string>& before, int row) {
         const std::vector<std::string> after = pane.rows();

@@ -242,6 +242,18 @@ def paste(page, text):
     """, text)
 
 
+def paste_long_line(test, page, row):
+    """2,000 characters pasted at the prompt waiting on `row` (from 1): every other row of
+    the screen stays as it was. The prompt's row after the paste."""
+    page.idle()
+    before = page.rows()
+    paste(page, "9" * 1990 + "0123456789")
+    page.idle()
+    after = page.rows()
+    test.assertEqual([r for i, r in enumerate(after) if i != row - 1], [r for i, r in enumerate(before) if i != row - 1])
+    return after[row - 1].rstrip()
+
+
 def the_problem(page):
     """The posed NUMBER problem's match (its sum and difference) and its answer."""
     import re

@@ -9,7 +9,7 @@ import unittest
 
 from selenium.webdriver.common.keys import Keys
 
-from page_driver import PageTest, chord, paste, site_folder
+from page_driver import PageTest, chord, paste, paste_long_line, site_folder
 
 EXTENDED = "\0"
 
@@ -98,14 +98,8 @@ class KeyEncodings(PageTest, unittest.TestCase):
         p.wait_for_text("READ   DOCUMENTATION")
         p.keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ENTER)
         p.wait_for_text("please type")
-        p.idle()
-        before = p.rows()
-        paste(p, "x" * 1990 + "0123456789")
-        p.idle()
-        after = p.rows()
         # The first name takes 20 letters; nothing else on the screen moved.
-        self.assertEqual(after[20].rstrip(), "  in your first name and press <RETURN> ? " + "x" * 20)
-        self.assertEqual([r for i, r in enumerate(after) if i != 20], [r for i, r in enumerate(before) if i != 20])
+        self.assertEqual(paste_long_line(self, p, 21), "  in your first name and press <RETURN> ? " + "9" * 20)
 
 
 # Browser keys (the event's key) that are no typed character, wider than the page knows.

@@ -6,7 +6,7 @@ import unittest
 
 from selenium.webdriver.common.keys import Keys
 
-from page_driver import PageTest, paste, the_problem
+from page_driver import PageTest, paste, paste_long_line, the_problem
 
 
 class StudentVisit(PageTest, unittest.TestCase):
@@ -80,13 +80,7 @@ class StudentVisit(PageTest, unittest.TestCase):
         # 2,000 characters: 255 taken, their last ones shown in the field, which ends at
         # column 78, and no other row moves.
         self.pose_problem()
-        p.idle()
-        before = p.rows()
-        paste(p, "9" * 1990 + "0123456789")
-        p.idle()
-        after = p.rows()
-        self.assertEqual(after[19].rstrip(), "  ? " + "9" * 74)
-        self.assertEqual([r for i, r in enumerate(after) if i != 19], [r for i, r in enumerate(before) if i != 19])
+        self.assertEqual(paste_long_line(self, p, 20), "  ? " + "9" * 74)
         # RETURN takes it as a wrong answer; nothing of it stays past the cleared columns.
         p.keys(Keys.ENTER)
         p.wait_for_text("That leaves two tries.")
