@@ -1,0 +1,25 @@
+# Fails when a file of the tutor's model (SOURCE/tutor/problems, SOURCE/tutor/records)
+# includes a header in quotes that the core's and the model's include roots (ROOT/core,
+# ROOT/tutor_model) do not hold: a screen's header reached by a path of its own
+# ("../state.hpp") compiles, since a quoted include is first looked for beside the file.
+file(GLOB_RECURSE files ${SOURCE}/tutor/problems/*.cpp ${SOURCE}/tutor/problems/*.hpp
+                        ${SOURCE}/tutor/records/*.cpp ${SOURCE}/tutor/records/*.hpp)
+if(NOT files)
+  message(FATAL_ERROR "no model files under ${SOURCE}/tutor")
+endif()
+set(outside "")
+set(count 0)
+foreach(file IN LISTS files)
+  file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" header "${line}")
+    math(EXPR count "${count} + 1")
+    if(NOT EXISTS ${ROOT}/core/${header} AND NOT EXISTS ${ROOT}/tutor_model/${header})
+      string(APPEND outside "\n  ${file}: ${header}")
+    endif()
+  endforeach()
+endforeach()
+if(outside)
+  message(FATAL_ERROR "model files include headers outside the core and the model:${outside}")
+endif()
+message(STATUS "${count} includes of the model's files, each in the core or the model")
