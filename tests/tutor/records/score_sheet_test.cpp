@@ -86,6 +86,14 @@ TEST_F(ScoreSheet, ThreePagesBrokenByTheLineCount) {
     EXPECT_EQ(t.counters.currentCategory, 11);
 }
 
+TEST_F(ScoreSheet, ASheetCutOffBeforeItsEndKeepsTheSummarysLastChoice) {
+    // Cut off at the first page's wait, the sheet has not gone over every area.
+    t.counters.currentCategory = 4;
+    EXPECT_THROW(showScoreSheet(t), common::KeysExhausted);
+    EXPECT_EQ(row(6), from(20, "In the category of  NUMBER PROBLEMS"));
+    EXPECT_EQ(t.counters.currentCategory, 4);
+}
+
 TEST_F(ScoreSheet, CountsStandInTheirZonesWithDateAndTime) {
     t.scores.rightCount[1][1] = 100;
     t.scores.wrongCount[1][1] = 7;
