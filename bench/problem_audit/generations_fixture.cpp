@@ -114,4 +114,23 @@ Rewrite rewriteFixture(const std::vector<Draw>& draws) {
     return r;
 }
 
+Remark remarkUnsound(const std::vector<Draw>& draws) {
+    Remark r;
+    r.draws = draws;
+    replayFixture(r.draws, [&r](Draw& d, std::uint32_t, const tutor::ProblemSet& set, std::uint32_t, int error) {
+        if (error != 0 || d.error != 0) return;
+        const int power = static_cast<int>(fixtureSettings().at(d.setting).powerOfTen);
+        for (size_t i = 0; i < d.hash.size(); ++i) {
+            const int type = static_cast<int>(i) + 1;
+            if (!d.pinned[i] || textHash(set, d.category, type) != d.hash[i]) continue;
+            const std::vector<std::string> findings = unsoundFindings(set, d.category, type, power);
+            if (findings.empty()) continue;
+            d.pinned[i] = false;
+            r.remarked.push_back(d.setting + " " + std::to_string(d.category) + " " + std::to_string(d.index) +
+                                 " type " + std::to_string(type) + ": " + findings.front());
+        }
+    });
+    return r;
+}
+
 }  // namespace audit

@@ -87,4 +87,14 @@ struct Rewrite {
 };
 Rewrite rewriteFixture(const std::vector<Draw>& draws);
 
+// For an audit made stricter: every pinned type the audit now finds unsound is marked as
+// not pinned (the replay then checks it with the audit), texts, states and the other marks
+// left as they are. Run it before the generators are mended, on the texts they give today.
+// `remarked` lists what was marked.
+struct Remark {
+    std::vector<Draw> draws;
+    std::vector<std::string> remarked;
+};
+Remark remarkUnsound(const std::vector<Draw>& draws);
+
 }  // namespace audit

@@ -106,6 +106,8 @@ public:
             return;
         }
         const Exact expected = asked_ ? roundedTo(exact, *asked_) : exact;
+        // A rounding that leaves nothing of a quantity the story has: « 0 hours » together.
+        if (asked_ && exact != 0 && expected == 0) out_.emplace_back("key rounds to 0");
         if (key() == expected) return;
         out_.emplace_back(!asked_ && nearKey(exact.get_d(), exact) ? "key rounded, not asked" : "key wrong");
     }

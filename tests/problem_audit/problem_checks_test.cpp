@@ -182,6 +182,9 @@ TEST(ProblemChecks, FaultsAsTheStudentSawThem) {
         // An irrational root, which only a rounding nobody asked for gives as a key.
         {3, 5, " The square of the hypotenuse of a triangle is  2. Find the larger | of the two sides if the sum of the other two sides is  1.9.",
          " 1.26225", -1, {"key rounded, not asked"}},  // (1.9 + the root of .39) / 2 = 1.2622499...
+        // A rounding asked that leaves nothing of the answer: .05 x .94 / 1.96 = .024 meters.
+        {10, 2, " How far from the fulcrum on a  .05 meter board would a  .94 lb. | and a  1.02 lb. weight be placed to balance. | Find the distance for  .94 lb rounded to the nearest tenth.",
+         " 0", -2, {"key rounds to 0"}},
         // A rounding the audit cannot judge is never taken as sound.
         {10, 1, " If a  2.5 lb. weight is  5 feet from the fulcrum, how far from the | fulcrum would a  2 lb. weight be to balance. Round to the nearest dozen.",
          " 6", 0, {"rounding not known"}},

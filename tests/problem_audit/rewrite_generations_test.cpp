@@ -82,4 +82,12 @@ TEST(RewriteGenerations, PinnedHashesAndStatesAreWrittenAnewTheRestKept) {
     EXPECT_EQ(written(r.draws), written(expected));
 }
 
+TEST(RewriteGenerations, MarkingUnsoundLeavesTodaysSoundFixtureAsItIs) {
+    // Every pinned problem of today's fixture is sound today: nothing to mark, nothing changed.
+    const std::string text = fixtureText();
+    const audit::Remark r = audit::remarkUnsound(draws(text));
+    EXPECT_EQ(r.remarked, std::vector<std::string>{});
+    EXPECT_EQ(written(r.draws), text);
+}
+
 }  // namespace

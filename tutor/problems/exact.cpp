@@ -179,4 +179,10 @@ NumberText exactText(const Exact& value, bool& sound, NumberText fallback, int m
     return fallback;
 }
 
+NumberText roundedAnswer(const Exact& value, int places, bool& sound) {
+    const Exact rounded = value.rounded(places);
+    if (rounded == 0 && value != 0) sound = false;
+    return exactText(rounded, sound);
+}
+
 }  // namespace tutor

@@ -67,4 +67,9 @@ inline void storeFormula(common::Wide formula) { static_cast<void>(common::store
 // `fallback` is written in its place, never to be shown.
 NumberText exactText(const Exact& value, bool& sound, NumberText fallback = NumberText(" 0"), int maxPlaces = 7);
 
+// An answer the statement asks rounded to `places`, written exactly. A rounding that leaves
+// 0 of an answer that is not 0 answers nothing (« 0 hours » together, a weight 0 feet from
+// the fulcrum): `sound` is then set false and the problem is drawn again.
+NumberText roundedAnswer(const Exact& value, int places, bool& sound);
+
 }  // namespace tutor

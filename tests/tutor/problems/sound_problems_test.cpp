@@ -287,6 +287,36 @@ TEST(SoundProblems, SolutionLinesThatCannotBeExactAreDrawnAgain) {
     EXPECT_EQ(set.answer[3][4], " 42.1");
 }
 
+// A key the statement asks rounded must not round to 0 of an answer that is not 0: each case
+// is drawn again, and the same story with a little more to round is kept.
+TEST(SoundProblems, AnswersThatRoundToNothingAreDrawnAgain) {
+    struct Case {
+        int category, type;
+        OperandValues nothing, something;
+        const char* why;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {3, 4, {.A = 89.97f, .B = .5f}, {.A = 89.9f, .B = .5f}, "GEOMETRY 4: .02 degrees", " .1"},
+        {4, 1, {.A = 1.05f, .B = 1.04f, .Q = 4}, {.A = 1.1f, .B = 1.04f, .Q = 4}, "MOTION 1: .0398 miles", " .2"},
+        {8, 3, {.A = 1000, .B = 999.99f}, {.A = 1000, .B = 999}, "PERCENT 3: .001 percent", " .1"},
+        {9, 1, {.A = .02f, .B = .03f}, {.A = .2f, .B = .3f}, "WORK 1: .012 hours", " .1"},
+        {9, 2, {.B = .05f, .C = .98f, .M2 = 1}, {.B = .5f, .C = .8f, .M2 = 1}, "WORK 2: .00095 hours", " .1"},
+        {10, 1, {.A = .01f, .B = .02f, .D = 1}, {.A = .5f, .B = .2f, .D = 1}, "LEVER 1: .0002 feet", " .1"},
+        {10, 2, {.A = .94f, .B = 1.02f, .C = .05f}, {.A = .94f, .B = 1.02f, .C = .5f}, "LEVER 2: .024 meters", " .2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Operands op = makeOperands(c.nothing);
+        ProblemSet set;
+        EXPECT_FALSE(buildProblem(c.category, c.type, op, set));
+        Operands kept = makeOperands(c.something);
+        ProblemSet keptSet;
+        EXPECT_TRUE(buildProblem(c.category, c.type, kept, keptSet));
+        EXPECT_EQ(keptSet.answer[c.category][c.type], c.kept);
+    }
+}
+
 // A generation never shows an unsound problem: with the starting settings MIXTURE type 1 has
 // equal prices about one time in ten, and then it is drawn again; a setting that can never
 // give a problem ends in error 5 instead of drawing for ever.

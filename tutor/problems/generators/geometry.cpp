@@ -89,7 +89,7 @@ bool buildComplementaryAngle(const Operands& op, ProblemSet& set) {
     const Exact share = 1 + Exact::of(op.textB);
     const Exact angle = (90 - Exact::of(op.textA)) / share;
     const Exact smaller = angle <= 45 ? angle : 90 - angle;
-    const NumberText answer = exactText(smaller.rounded(1), sound);
+    const NumberText answer = roundedAnswer(smaller, 1, sound);
     // The hints let X be the smallest angle in X + BX + A = 90: the angle that equation
     // gives must be the smaller one.
     sound = sound && angle <= 45;

@@ -25,7 +25,7 @@ bool buildBalancingWeight(const Operands& op, ProblemSet& set) {
     bool sound = op.A > 0 && op.B > 0 && op.D > 0;
     if (set.drops(sound)) return false;
     // Not valid without a second weight.
-    const NumberText distance = exactText((Exact::of(op.textA) * Exact::of(op.textB) / Exact::of(op.textD)).rounded(1), sound);
+    const NumberText distance = roundedAnswer(Exact::of(op.textA) * Exact::of(op.textB) / Exact::of(op.textD), 1, sound);
     if (set.drops(sound)) return false;
     set.printLines[1] = 9;
     putLines(set.statement[category][1], {
@@ -58,7 +58,7 @@ bool buildFulcrumPlace(const Operands& op, ProblemSet& set) {
     bool sound = op.A > 0 && op.B > 0 && op.C > 0;
     if (set.drops(sound)) return false;
     const Exact a = Exact::of(op.textA);
-    const NumberText distance = exactText((Exact::of(op.textC) / (a + Exact::of(op.textB)) * a).rounded(1), sound);  // not valid for weights that cancel
+    const NumberText distance = roundedAnswer(Exact::of(op.textC) / (a + Exact::of(op.textB)) * a, 1, sound);  // not valid for weights that cancel
     if (set.drops(sound)) return false;
     set.printLines[2] = 10;
     putLines(set.statement[category][2], {

@@ -25,7 +25,7 @@ bool buildRowingTrip(const Operands& op, ProblemSet& set) {
     sound = sound && readBack(op.textA) > readBack(op.textB);
     const Exact a = Exact::of(op.textA), b = Exact::of(op.textB);
     const Exact oneWay = (a - b) * (a + b) / (2 * a);  // not valid without a rowing speed
-    const NumberText distance = exactText((oneWay * Exact::of(op.textQ)).rounded(1), sound);
+    const NumberText distance = roundedAnswer(oneWay * Exact::of(op.textQ), 1, sound);
     if (set.drops(sound)) return false;
     set.printLines[1] = 9;
     putText(set.statement[category][1], {" A man can row his boat ", op.textA,

@@ -107,7 +107,7 @@ bool buildPercentDecrease(Operands& op, ProblemSet& set) {
     if (set.drops(sound)) return false;
     const NumberText textChange = exactText(Exact::of(op.textA) - Exact::of(op.textB), sound);
     // Not valid without workers at the start.
-    const NumberText textPercent = exactText((Exact::of(textChange) * 100 / Exact::of(op.textA)).rounded(1), sound);
+    const NumberText textPercent = roundedAnswer(Exact::of(textChange) * 100 / Exact::of(op.textA), 1, sound);
     if (set.drops(sound)) return false;
 
     set.printLines[3] = 9;

@@ -18,7 +18,7 @@ bool buildTogether(const Operands& op, ProblemSet& set) {
     bool sound = isNamed(op.K1) && isNamed(op.K2) && op.A > 0 && op.B > 0;
     if (set.drops(sound)) return false;
     const Exact a = Exact::of(op.textA), b = Exact::of(op.textB);
-    const NumberText together = exactText((a / (b + a) * b).rounded(1), sound);  // not valid when they cancel
+    const NumberText together = roundedAnswer(a / (b + a) * b, 1, sound);  // not valid when they cancel
     // The LCM's product exactly, from the hours shown.
     const NumberText textProduct = exactText(a * b, sound);
     if (set.drops(sound)) return false;
@@ -57,7 +57,7 @@ bool buildEarlyStart(const Operands& op, ProblemSet& set) {
     if (set.drops(sound)) return false;
     // From (X + C) / M2 + X / B = 1.
     const Exact m = Exact::of(op.textM2), b = Exact::of(op.textB), c = Exact::of(op.textC);
-    const NumberText together = exactText(((m * b - c * b) / (b + m)).rounded(1), sound);  // not valid when they cancel
+    const NumberText together = roundedAnswer((m * b - c * b) / (b + m), 1, sound);  // not valid when they cancel
     // The LCM's product exactly, from the hours shown.
     const NumberText textProduct = exactText(m * b, sound);
     if (set.drops(sound)) return false;
