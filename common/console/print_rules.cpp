@@ -1,12 +1,13 @@
 #include "common/console/print_rules.hpp"
 
+#include "common/console/screen.hpp"
 #include "common/values.hpp"
 
 namespace common {
 
 namespace {
 
-constexpr int rowWidth = 80;
+constexpr int rowWidth = Screen::columns;
 constexpr int zoneWidth = 14;
 
 void writeItem(Destination& out, std::string_view text) {

@@ -1,11 +1,13 @@
 #include "tutor/problems/problem_layout.hpp"
 
+#include "common/console/screen.hpp"
+
 
 namespace tutor {
 
 namespace {
 
-constexpr int rowWidth = 80;
+constexpr int rowWidth = common::Screen::columns;
 
 // The row of the cursor move that makes `text` start at `firstRow`.
 int rowFor(std::string_view text, int firstRow, int column) {

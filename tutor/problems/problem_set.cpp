@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "common/console/screen.hpp"
 #include "common/errors.hpp"
 #include "tutor/problems/generators.hpp"
 #include "tutor/problems/problem_layout.hpp"
@@ -34,7 +35,7 @@ bool hasPlainNumbers(const ProblemSet& set, int category, int type) {
 bool buildSound(int category, int type, Operands& op, ProblemSet& set) {
     if (!buildProblem(category, type, op, set) || !hasPlainNumbers(set, category, type)) return false;
     const auto c = static_cast<size_t>(category), t = static_cast<size_t>(type);
-    constexpr size_t row = 80;
+    constexpr auto row = static_cast<size_t>(common::Screen::columns);
     breakAtBlanks(set.statement[c][t], row - itemNumberWidth, row);
     for (size_t line = 1; line <= 3; ++line) breakAtBlanks(set.solution[t][line], row, row);
     return fitsOnScreens(set.statement[c][t], {set.solution[t][1], set.solution[t][2], set.solution[t][3]});
