@@ -1,7 +1,9 @@
 #include "tutor/problems/operands.hpp"
 
+#include <cmath>
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 #include "common/errors.hpp"
 #include "tutor/problems/draw_arithmetic.hpp"
@@ -32,18 +34,60 @@ namespace {
 // The parameter screens accept only seeds where the relations hold at least once in
 // 1,800 draws (number_limits.cpp), so that the bound is met only by settings set otherwise.
 
+// The operands B to G as stored, store(b × 10^P) for every base b the seed can give, for
+// one seed and power of ten at a time (per thread): the go-backs draw them many times over,
+// and a base looks its value up instead of working it out. The sign is the value's own:
+// store(-x) is -store(x). Only for seeds up to `largestSeed`, and only where every value is
+// within a float (otherwise each is worked out, and error 6 raised as it comes).
+class StoredScaled {
+public:
+    static constexpr float largestSeed = 65536;
+    // The values for the seed and power of ten (scale = 10^P as the draw works it out), or
+    // null when the seed is beyond the table.
+    const float* of(float seed, float powerOfTen, Wide scale) {
+        if (!(seed > 0 && seed <= largestSeed)) return nullptr;
+        if (!(seed == seed_ && powerOfTen == powerOfTen_)) {
+            seed_ = seed;
+            powerOfTen_ = powerOfTen;
+            // floor(u × seed) + 1 is at most the seed rounded up.
+            const auto highest = static_cast<std::uint32_t>(std::ceil(seed));
+            values_.assign(highest + 1, 0);
+            usable_ = true;
+            for (std::uint32_t b = 1; b <= highest; ++b) {
+                const float value = static_cast<float>(Wide(b) * scale);
+                usable_ = usable_ && std::isfinite(value);
+                values_[b] = value;
+            }
+        }
+        return usable_ ? values_.data() : nullptr;
+    }
+
+private:
+    float seed_ = 0;
+    float powerOfTen_ = 0;
+    bool usable_ = false;
+    std::vector<float> values_;
+};
+
 // `byWholeNumbers` draws the signs and bases, and the scaled operands B to G, by the
 // whole-number forms of draw_arithmetic.hpp (the same values to the last bit), where the
-// settings allow them; the other formulas stay in Wide.
-template <bool byWholeNumbers>
+// settings allow them; the other formulas stay in Wide. `byTable` takes the signs by their
+// bounds and B to G from StoredScaled where the seed allows it.
+template <bool byWholeNumbers, bool byTable>
 class Drawer {
 public:
+    static constexpr bool bySignBounds = byWholeNumbers || byTable;
+
     Drawer(const NumberSettings& settings, common::RandomSource& random)
         : random_(random),
           seedFloat_(settings.numberSeed),
           seed_(settings.numberSeed),
           scale_(common::powerOf(10, settings.powerOfTen)),
           signed_(settings.signMode == 1) {
+        if constexpr (byTable) {
+            static thread_local StoredScaled table;
+            stored_ = table.of(seedFloat_, settings.powerOfTen, scale_);
+        }
         if constexpr (byWholeNumbers) {
             common::SoftWide scale(scale_);
             whole_ = draw_arithmetic::seedFits(seedFloat_) && scale.isFinite() && !scale.signBit() && scale != 0 &&
@@ -58,7 +102,7 @@ public:
             negative_ = false;
             return;
         }
-        if constexpr (byWholeNumbers) {
+        if constexpr (bySignBounds) {
             random_.next();
             negative_ = !signBounds().positive(random_.state());
             return;
@@ -76,6 +120,12 @@ public:
 
     // store(scaled()).
     float storedScaled() {
+        if constexpr (byTable) {
+            if (stored_) {
+                const float value = stored_[draw_arithmetic::base(random_.next(), seedFloat_)];
+                return negative_ ? -value : value;
+            }
+        }
         if constexpr (byWholeNumbers) {
             if (whole_) {
                 std::uint32_t b = wholeBase();
@@ -142,6 +192,7 @@ private:
     }
 
     common::RandomSource& random_;
+    const float* stored_ = nullptr;
     float seedFloat_;
     Wide seed_;
     Wide scale_;
@@ -152,9 +203,9 @@ private:
     long goBacks_ = 0;
 };
 
-template <bool byWholeNumbers>
+template <bool byWholeNumbers, bool byTable>
 void draw(Operands& operands, const NumberSettings& settings, common::RandomSource& random) {
-    Drawer<byWholeNumbers> d(settings, random);
+    Drawer<byWholeNumbers, byTable> d(settings, random);
     float A, B, C, D, E, F, G, I;
 
     for (;;) {
@@ -233,11 +284,15 @@ void draw(Operands& operands, const NumberSettings& settings, common::RandomSour
 }  // namespace
 
 void drawOperands(Operands& operands, const NumberSettings& settings, common::RandomSource& random) {
-    draw<std::is_same_v<Wide, common::SoftWide>>(operands, settings, random);
+    draw<std::is_same_v<Wide, common::SoftWide>, true>(operands, settings, random);
 }
 
 void drawOperandsByWholeNumbers(Operands& operands, const NumberSettings& settings, common::RandomSource& random) {
-    draw<true>(operands, settings, random);
+    draw<true, false>(operands, settings, random);
+}
+
+void drawOperandsByFormulas(Operands& operands, const NumberSettings& settings, common::RandomSource& random) {
+    draw<false, false>(operands, settings, random);
 }
 
 }  // namespace tutor

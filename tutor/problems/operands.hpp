@@ -73,7 +73,10 @@ inline constexpr long maxOperandGoBacks = 2'000'000;
 // never meet the relations between the operands.
 void drawOperands(Operands& operands, const NumberSettings& settings, common::RandomSource& random);
 // The same with the draw's whole-number forms, which drawOperands uses where Wide is the
-// software type; here for the tests, which compare it with the x87 draw.
+// software type, and with every formula worked in Wide as written; here for the tests,
+// which compare them and drawOperands (which also looks the operands B to G up in a table
+// of their stored values) with one another.
 void drawOperandsByWholeNumbers(Operands& operands, const NumberSettings& settings, common::RandomSource& random);
+void drawOperandsByFormulas(Operands& operands, const NumberSettings& settings, common::RandomSource& random);
 
 }  // namespace tutor

@@ -152,8 +152,10 @@ TEST(DrawArithmetic, ProductsOfRandomSignificands) {
     EXPECT_FALSE(da::timesFloat({std::uint64_t{1} << 63, 0}, INFINITY, out));
 }
 
-// The whole draw both ways: the same operands, texts and random state after each call,
-// with settings the forms take and settings left to the general path.
+// The whole draw three ways: every formula in Wide as written (the x87 draw in the
+// terminal's build), by the whole-number forms, and as drawOperands draws (its table of
+// stored values and the signs' bounds): the same operands, texts and random state after
+// each call, with settings the forms and the table take and settings left to the general path.
 TEST(DrawArithmetic, DrawsTheSameOperandsAsTheX87Draw) {
     const NumberSettings settings[] = {
         {.numberSeed = 10, .signMode = 0, .powerOfTen = 0},   {.numberSeed = 25, .signMode = 1, .powerOfTen = 0},
@@ -162,42 +164,47 @@ TEST(DrawArithmetic, DrawsTheSameOperandsAsTheX87Draw) {
         {.numberSeed = 12.5f, .signMode = 1, .powerOfTen = 1}, {.numberSeed = 300, .signMode = 0, .powerOfTen = 1},
         {.numberSeed = 3000, .signMode = 1, .powerOfTen = -3}, {.numberSeed = 5e9f, .signMode = 0, .powerOfTen = -8},
         {.numberSeed = 40, .signMode = 1, .powerOfTen = 37},  // past the floats: error 6 on the way
+        {.numberSeed = 30000, .signMode = 0, .powerOfTen = -2}, {.numberSeed = 65536, .signMode = 1, .powerOfTen = -1},
+        {.numberSeed = 65537, .signMode = 1, .powerOfTen = -1},  // beyond the table
     };
-    for (const NumberSettings& s : settings) {
-        common::RandomSource a, b;
-        a.setState(4242);
-        b.setState(4242);
-        Operands x, y;
-        int errors = 0;
-        for (int i = 0; i < 3000; ++i) {
-            int errorX = 0, errorY = 0;
-            try {
-                drawOperands(x, s, a);
-            } catch (const common::ProgramError& e) {
-                errorX = e.number();
+    using Draw = void (*)(Operands&, const NumberSettings&, common::RandomSource&);
+    for (const Draw other : {Draw{drawOperandsByWholeNumbers}, Draw{drawOperands}}) {
+        for (const NumberSettings& s : settings) {
+            common::RandomSource a, b;
+            a.setState(4242);
+            b.setState(4242);
+            Operands x, y;
+            int errors = 0;
+            for (int i = 0; i < 3000; ++i) {
+                int errorX = 0, errorY = 0;
+                try {
+                    drawOperandsByFormulas(x, s, a);
+                } catch (const common::ProgramError& e) {
+                    errorX = e.number();
+                }
+                try {
+                    other(y, s, b);
+                } catch (const common::ProgramError& e) {
+                    errorY = e.number();
+                }
+                ASSERT_EQ(errorX, errorY) << s.numberSeed << " " << s.powerOfTen << " draw " << i;
+                ASSERT_EQ(a.state(), b.state()) << s.numberSeed << " " << s.powerOfTen << " draw " << i;
+                if (errorX != 0) {
+                    ++errors;
+                    continue;
+                }
+                const float xs[] = {x.A, x.B, x.C, x.D, x.E, x.F, x.G, x.I, x.Q, x.M1, x.M2, x.K1, x.K2, x.K3};
+                const float ys[] = {y.A, y.B, y.C, y.D, y.E, y.F, y.G, y.I, y.Q, y.M1, y.M2, y.K1, y.K2, y.K3};
+                for (size_t k = 0; k < std::size(xs); ++k)
+                    ASSERT_EQ(bitsOf(xs[k]), bitsOf(ys[k])) << s.numberSeed << " " << s.powerOfTen << " draw " << i << " value " << k;
+                for (auto text : {&Operands::textA, &Operands::textB, &Operands::textI, &Operands::textQ, &Operands::textM2})
+                    ASSERT_EQ(std::string_view(x.*text), std::string_view(y.*text)) << s.numberSeed << " draw " << i;
             }
-            try {
-                drawOperandsByWholeNumbers(y, s, b);
-            } catch (const common::ProgramError& e) {
-                errorY = e.number();
-            }
-            ASSERT_EQ(errorX, errorY) << s.numberSeed << " " << s.powerOfTen << " draw " << i;
-            ASSERT_EQ(a.state(), b.state()) << s.numberSeed << " " << s.powerOfTen << " draw " << i;
-            if (errorX != 0) {
-                ++errors;
-                continue;
-            }
-            const float xs[] = {x.A, x.B, x.C, x.D, x.E, x.F, x.G, x.I, x.Q, x.M1, x.M2, x.K1, x.K2, x.K3};
-            const float ys[] = {y.A, y.B, y.C, y.D, y.E, y.F, y.G, y.I, y.Q, y.M1, y.M2, y.K1, y.K2, y.K3};
-            for (size_t k = 0; k < std::size(xs); ++k)
-                ASSERT_EQ(bitsOf(xs[k]), bitsOf(ys[k])) << s.numberSeed << " " << s.powerOfTen << " draw " << i << " value " << k;
-            for (auto text : {&Operands::textA, &Operands::textB, &Operands::textI, &Operands::textQ, &Operands::textM2})
-                ASSERT_EQ(std::string_view(x.*text), std::string_view(y.*text)) << s.numberSeed << " draw " << i;
+            if (s.powerOfTen == 37)
+                EXPECT_GT(errors, 0);
+            else
+                EXPECT_EQ(errors, 0) << s.numberSeed << " " << s.powerOfTen;
         }
-        if (s.powerOfTen == 37)
-            EXPECT_GT(errors, 0);
-        else
-            EXPECT_EQ(errors, 0) << s.numberSeed << " " << s.powerOfTen;
     }
 }
 
