@@ -35,6 +35,9 @@ struct TutorSettings : NumberSettings {
     std::string fullName;    // shown on the summary, in reports and score files
 };
 
+// The name the name entry gives when none is typed.
+inline const std::string noName = " NO NAME";
+
 struct TutorCounters {
     float problemNumber = 0;   // work problems started
     float totalTries = 0;      // answers typed in work problems

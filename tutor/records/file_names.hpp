@@ -11,8 +11,9 @@ namespace tutor {
 // worksheets); the error trap and a hang-up drop what is still open on it.
 inline constexpr int fileChannel = 1;
 
-// What a score file's name ends in.
+// What a score file's name ends in, and its history file's beside it.
 inline const std::string scoreExtension = ".ZOR";
+inline const std::string historyExtension = ".HIS";
 
 inline bool endsWith(std::string_view name, std::string_view extension) {
     return name.size() >= extension.size() && name.substr(name.size() - extension.size()) == extension;

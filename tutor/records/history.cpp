@@ -137,8 +137,8 @@ std::string historyTime(const common::ClockReading& r) {
 
 std::string historyFileName(const std::string& scoreFileName) {
     if (endsWith(scoreFileName, scoreExtension))
-        return scoreFileName.substr(0, scoreFileName.size() - scoreExtension.size()) + ".HIS";
-    return scoreFileName + ".HIS";
+        return scoreFileName.substr(0, scoreFileName.size() - scoreExtension.size()) + historyExtension;
+    return scoreFileName + historyExtension;
 }
 
 std::string historyLine(const Attempt& a) {

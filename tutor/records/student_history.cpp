@@ -9,6 +9,7 @@
 #include "common/console/cp437.hpp"
 #include "common/errors.hpp"
 #include "tutor/records/class_settings.hpp"
+#include "tutor/records/file_names.hpp"
 
 namespace tutor {
 
@@ -69,7 +70,7 @@ HistoryReading readStudentHistory(common::Console& c, StudentHistory& history, c
     for (const auto& a : history.session) seen.insert(historyLine(a));
     std::vector<std::string> names;
     try {
-        names = c.fileNames("*.HIS");
+        names = c.fileNames("*" + historyExtension);
     } catch (const std::exception&) {
         // A directory that cannot be listed has no history to give.
     }

@@ -26,8 +26,6 @@ namespace tutor {
 namespace {
 
 using common::Ending;
-// The name the name entry gives when none is typed.
-const std::string noName = " NO NAME";
 
 // Problems worked in a record: every right and wrong count.
 long problemCount(const ScoreRecord& r) {

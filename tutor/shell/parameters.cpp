@@ -116,7 +116,7 @@ void enterName(Tutor& t) {
         int notKept = c.lettersNotKept();
         const std::string firstShown = c.lastLineShown();
         if (!first.empty()) s.firstName = first;
-        if (s.firstName.empty()) s.firstName = " NO NAME";
+        if (s.firstName.empty()) s.firstName = noName;
         s.promptName = s.firstName;
         s.fullName = s.firstName;
         composeStudyPrompt(t);
