@@ -1,5 +1,7 @@
 #include "tutor/problems/exact.hpp"
 
+#include <cstdint>
+
 namespace tutor {
 
 namespace {
@@ -8,9 +10,21 @@ using Big = __int128;
 
 Big absOf(Big x) { return x < 0 ? -x : x; }
 
+// Whether x fits 64 bits unsigned, where the arithmetic needs no 128-bit division.
+bool small(Big x) { return x >= 0 && x <= static_cast<Big>(UINT64_MAX); }
+
 Big gcdOf(Big a, Big b) {
     a = absOf(a);
     b = absOf(b);
+    if (small(a) && small(b)) {
+        auto x = static_cast<std::uint64_t>(a), y = static_cast<std::uint64_t>(b);
+        while (y != 0) {
+            const std::uint64_t r = x % y;
+            x = y;
+            y = r;
+        }
+        return x;
+    }
     while (b != 0) {
         Big r = a % b;
         a = b;
@@ -124,25 +138,26 @@ bool Exact::text(NumberText& out, int maxPlaces) const noexcept {
     if (!valid_) return false;
     // A decimal ends only when the denominator has no factor but 2 and 5.
     int twos = 0, fives = 0;
-    Big d = denominator_;
-    while (d % 2 == 0) {
-        d /= 2;
-        ++twos;
+    if (small(denominator_)) {
+        auto d = static_cast<std::uint64_t>(denominator_);
+        for (; d % 2 == 0; d /= 2) ++twos;
+        for (; d % 5 == 0; d /= 5) ++fives;
+        if (d != 1) return false;
+    } else {
+        Big d = denominator_;
+        for (; d % 2 == 0; d /= 2) ++twos;
+        for (; d % 5 == 0; d /= 5) ++fives;
+        if (d != 1) return false;
     }
-    while (d % 5 == 0) {
-        d /= 5;
-        ++fives;
-    }
-    if (d != 1) return false;
     const int places = twos > fives ? twos : fives;
     if (places > maxPlaces) return false;
     Big scale = 1;
     for (int p = 0; p < places; ++p) scale *= 10;
     Big digitsValue = absOf(numerator_) * (scale / denominator_);
-    char digits[48];
+    if (digitsValue >= 10'000'000) return false;  // more than seven digits
+    char digits[8];
     int count = 0;
-    for (Big v = digitsValue; v != 0; v /= 10) digits[count++] = static_cast<char>('0' + static_cast<int>(v % 10));
-    if (count > 7) return false;
+    for (auto v = static_cast<std::uint32_t>(digitsValue); v != 0; v /= 10) digits[count++] = static_cast<char>('0' + static_cast<int>(v % 10));
     // Seven digits with a point whose fifth and sixth are 00 or 99 read as a binary
     // approximation (« 1.076004»), even where exact: such a number is not shown.
     if (count == 7 && places > 0 &&
