@@ -468,7 +468,22 @@ std::vector<DirectoryEntry> matchingEntries(FileSystem& files, std::string_view 
     }
     return matches;
 }
+
+std::string padded(std::string text, size_t width) {
+    text.resize(width, ' ');
+    return text;
+}
 }  // namespace
+
+std::string cutName(std::string_view name, size_t width) {
+    if (name.size() <= width) return std::string(name);
+    const size_t dot = name.rfind('.');
+    // A short extension stays, so that the kind of file still shows.
+    size_t kept = dot != std::string_view::npos && dot > 0 && name.size() - dot <= 4 ? name.size() - dot : 0;
+    if (width < kept + 2) kept = 0;
+    if (width == 0) return {};
+    return std::string(name.substr(0, width - 1 - kept)) + cutMark + std::string(name.substr(name.size() - kept));
+}
 
 std::vector<std::string> Console::fileNames(std::string_view pattern) {
     std::vector<std::string> names;
@@ -495,13 +510,14 @@ void Console::listFiles(std::string_view pattern, std::string_view noneText) {
             std::string extension = ext.empty() && e.name.find('.') == std::string::npos ? "" : "." + std::string(ext);
             extension.resize(extensionColumn + 1, ' ');
             text += extension;
+            text += e.isDirectory ? "<DIR> " : "      ";
+        } else if (e.isDirectory) {
+            // Any other name keeps to its cell, cut where it is longer: 12 columns before
+            // "<DIR> ", or 17 and a blank for a file.
+            text = padded(cutName(e.name, slot - 6), slot - 6) + "<DIR> ";
         } else {
-            // A long name is shown whole, in as many 18-column slots as it needs.
-            text = e.name + ' ';
-            size_t width = (text.size() + 6 + slot - 1) / slot * slot;
-            text.resize(width - 6, ' ');
+            text = padded(cutName(e.name, slot - 1), slot);
         }
-        text += e.isDirectory ? "<DIR> " : "      ";
         if (screen_.cursorColumn() != 1 && static_cast<int>(text.size()) > 81 - screen_.cursorColumn())
             screen_.lineEnd();
         printText(*display_, text, Ending::None);

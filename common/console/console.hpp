@@ -21,6 +21,11 @@ using layout::printerPageLines;
 // The longest line the line input takes and the longest item read from a file.
 inline constexpr size_t maxLineLength = 255;
 
+// A file name shown in `width` columns: whole when it fits, else its start, the mark and
+// its extension of up to 3 letters (the mark last when there is none).
+inline constexpr char cutMark = '~';
+std::string cutName(std::string_view name, size_t width);
+
 // Thrown by endProgram; the program's main returns when it arrives.
 struct ProgramEnd {};
 

@@ -206,18 +206,40 @@ TEST(Listing, EntriesFourToARowThenFreeSpace) {
     EXPECT_EQ(all.row(2), "README            notes   .txt");
 }
 
-TEST(Listing, FourEntriesLeaveNoEmptyRowAndLongNamesStayWhole) {
+TEST(Listing, FourEntriesLeaveNoEmptyRow) {
     HeadlessConsole h;
     h.disk.files = {{"A.ZOR", ""}, {"B.ZOR", ""}, {"C.ZOR", ""}, {"D.ZOR", ""}};
     h.console.listFiles("*.ZOR");
     EXPECT_EQ(h.row(3), " 1048576 Bytes free");
+}
 
+TEST(Listing, LongNamesAreCutToTheirCells) {
     HeadlessConsole l;
-    l.disk.files = {{"A.ZOR", ""}, {"MATHSCORES2026.ZOR", ""}, {"Z.ZOR", ""}};
-    l.console.listFiles("*.ZOR");
-    // A long name takes as many 18-column slots as it needs; the others keep their columns.
-    EXPECT_EQ(l.row(2), "A       .ZOR      MATHSCORES2026.ZOR                  Z       .ZOR");
-    EXPECT_EQ(l.at(2, 55, 1), "Z");
+    l.disk.directories = {"OLDSCORESFOLDER.ZOR"};
+    l.disk.files = {{"A.ZOR", ""},
+                    {"MATHSCORES2026.ZOR", ""},
+                    {std::string(120, 'X') + ".ZOR", ""},
+                    {"ABCDEFGHIJKLM.ZOR", ""},
+                    {"README-FOR-THE-CLASS", ""},
+                    {"\x90L\x90VE-DUPONT-MARTIN.ZOR", ""},
+                    {"Z.ZOR", ""}};
+    l.disk.free = 99;
+    l.console.moveCursor(1, 1);
+    l.console.listFiles("*.*");
+    // Every entry keeps its 18 columns, four to a row: a cut name ends in '~' and its extension.
+    EXPECT_EQ(l.row(2), "OLDSCOR~.ZOR<DIR> A       .ZOR      ABCDEFGHIJKLM.ZOR MATHSCORES20~.ZOR");
+    EXPECT_EQ(l.row(3), "README-FOR-THE-C~ XXXXXXXXXXXX~.ZOR Z       .ZOR      \x90L\x90VE-DUPONT~.ZOR");
+    EXPECT_EQ(l.row(4), " 99 Bytes free");
+    EXPECT_EQ(l.row(5), "");
+
+    struct Case { std::string name; size_t width; std::string shown; };
+    const Case cases[] = {
+        {"SHORT.ZOR", 12, "SHORT.ZOR"},   {"TWELVECHARS.Z", 13, "TWELVECHARS.Z"},
+        {"TWELVECHARS.Z", 12, "TWELVECHA~.Z"}, {"NAME.LONGEXT", 8, "NAME.LO~"},
+        {".HIDDENNAME", 6, ".HIDD~"},      {"AB.ZOR", 5, "AB.Z~"},
+        {"ABCDEF", 1, "~"},                {"ABCDEF", 0, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(cutName(c.name, c.width), c.shown) << c.name << " in " << c.width;
 }
 
 TEST(Listing, NothingMatchingRaises53AfterTheDirectoryLine) {
