@@ -166,11 +166,15 @@ std::vector<std::string> reportLines(const ClassReport& report) {
     lines.push_back(reportRule());
     if (report.students.empty()) lines.push_back(" No score file in this folder could be read.");
     for (const StudentResult& s : report.students) {
-        // The file tells apart two students of one name; the time is shown to the minute.
+        // The file tells apart two students of one name, so it is shown whole: a name longer
+        // than its column goes on in the column on the rows below. The time is shown to the
+        // minute.
         lines.push_back(" " + padRight(s.record.fullName, nameWidth) + " " + padRight(s.fileName, fileWidth) + " " +
                         s.record.scoreDate + " " + s.record.scoreTime.substr(0, 5) + padLeft(whole(s.worked), 7) +
                         padLeft(whole(s.percent) + "%", 6) + "  " +
                         (s.weakestArea ? areaShortName(s.weakestArea) : std::string("-")));
+        for (size_t at = fileWidth; at < s.fileName.size(); at += fileWidth)
+            lines.push_back(std::string(nameWidth + 2, ' ') + s.fileName.substr(at, fileWidth));
     }
     lines.emplace_back();
     lines.push_back(" CLASS PERCENT RIGHT BY AREA");
@@ -206,7 +210,7 @@ std::vector<std::vector<std::string>> reportPages(const ClassReport& report, con
     const std::vector<std::string> body = reportLines(report);
     // The students' rows are body lines 3 up to the empty line after them; a page that goes
     // on with them starts with the column heading again.
-    const size_t rowsEnd = 3 + std::max<size_t>(1, report.students.size());
+    const size_t rowsEnd = static_cast<size_t>(std::find(body.begin() + 3, body.end(), std::string()) - body.begin());
     std::vector<std::vector<std::string>> pages;
     size_t i = 0;
     while (i < body.size() || pages.empty()) {

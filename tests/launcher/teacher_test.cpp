@@ -92,6 +92,47 @@ TEST(ClassReport, ScreenRowsBarsAndSortByPercent) {
     EXPECT_EQ(window(13), padded(" MOTION     no problems worked"));
 }
 
+TEST(ClassReport, FileNamesLongerThanTheirColumnAreShownWholeOnScreenAndPaper) {
+    Desk d;
+    // Two students of one name whose files differ only after the column's 12 letters.
+    const class_folder::Scores ben{"Ben Ortiz"};
+    const std::string longest = "ORTIZ-BENJAMIN-FROM-ROOM-12-SECOND-TERM.ZOR";
+    for (const std::string& name : {std::string("LONGTYPEDNAME1.ZOR"), std::string("LONGTYPEDNAME2.ZOR"), longest})
+        d.h.disk.files[name] = class_folder::scoreFile(ben);
+    const ClassReport r = readClassReport(d.h.disk);
+    const std::vector<std::string> lines = reportLines(r);
+    const std::string row = " Ben Ortiz             ";
+    const std::string more(23, ' ');
+    const std::vector<std::string> expected = {
+        row + "LONGTYPEDNAM 03-14-1991 09:26      0    0%  -", more + "E1.ZOR",
+        row + "LONGTYPEDNAM 03-14-1991 09:26      0    0%  -", more + "E2.ZOR",
+        row + "ORTIZ-BENJAM 03-14-1991 09:26      0    0%  -", more + "IN-FROM-ROOM", more + "-12-SECOND-T",
+        more + "ERM.ZOR",
+        " Mary Jones            MARY.ZOR     03-14-1991 09:26      8   50%  AGE"};
+    ASSERT_GE(lines.size(), 3 + expected.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 3, lines.begin() + 3 + static_cast<long>(expected.size())), expected);
+
+
+    Desk first;
+    for (const std::string& name : {std::string("LONGTYPEDNAME1.ZOR"), std::string("LONGTYPEDNAME2.ZOR"), longest})
+        first.h.disk.files[name] = class_folder::scoreFile(ben);
+    first.run(showClassReport);
+    EXPECT_EQ(first.h.row(1), " CLASS REPORT  -  CLASS 0  -  6 students  -  by name");
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(first.h.at(static_cast<int>(4 + i), 2, 78).substr(0, expected[i].size()), expected[i]) << i;
+
+    // On paper, and a page that goes on with the rows repeats the heading.
+    for (int i = 0; i < 60; ++i) first.h.disk.files["S" + std::to_string(i) + ".ZOR"] = class_folder::scoreFile(ben);
+    const auto pages = reportPages(readClassReport(first.h.disk), "12-31-2026");
+    ASSERT_EQ(pages.size(), 2u);
+    const auto has = [&](const std::vector<std::string>& page, std::string line) {
+        line.erase(line.find_last_not_of(' ') + 1);
+        return std::find(page.begin(), page.end(), line) != page.end();
+    };
+    for (size_t i = 0; i + 1 < expected.size(); ++i) EXPECT_TRUE(has(pages[0], expected[i])) << expected[i];
+    EXPECT_TRUE(has(pages[1], expected.back()));
+    EXPECT_EQ(pages[1][3], reportHeading().substr(0, reportHeading().find_last_not_of(' ') + 1));
+}
+
 TEST(ClassReport, TheClassNumberAreasNotOfferedBothOrdersAndNoWeakestOnATie) {
     Desk d;
     d.h.disk.files["CLASS.CFG"] = "class-number = 12\nareas = NUMBER AGE GEOMETRY LEVER\n";
