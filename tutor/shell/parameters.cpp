@@ -148,6 +148,7 @@ void enterName(Tutor& t) {
         c.print(s.fullName);
         c.print(t.messages(3));
         if (common::waitReturnOrOne(t.console) != "1") break;
+        clearMessageArea(t.console);
     }
     // In a course that kept the student's scores the student goes on from those; elsewhere
     // the student's latest score file of the folder is offered.

@@ -225,6 +225,16 @@ TEST(EnterName, OneAtTheConfirmationAsksBothAgain) {
     enterName(f.t);
     EXPECT_EQ(f.t.settings.fullName, "Bob Lee");
     EXPECT_EQ(f.h.keys.pending(), 0u);
+
+    // Asked again, the prompt stands on rows the confirmation left clean.
+    ShellFixture again;
+    again.h.keys.line("Bob");
+    again.h.keys.line("Ray");
+    again.h.keys.type("1");
+    again.run(enterName);
+    EXPECT_EQ(again.row(20), " In order for the work to be as personal as possible, please type");
+    EXPECT_EQ(again.row(21), "  in your first name and press <RETURN> ?");
+    EXPECT_EQ(again.row(22), "");
 }
 
 TEST(EnterName, LettersThatCannotBeKeptAreShownAndTheNameAskedAgain) {
