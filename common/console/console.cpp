@@ -492,7 +492,10 @@ std::vector<std::string> Console::fileNames(std::string_view pattern) {
 }
 
 void Console::listFiles(std::string_view pattern, std::string_view noneText) {
-    print(files_.currentDirectory());
+    // A folder's path too long for its row keeps its end, the part that names the folder.
+    constexpr size_t pathRoom = 79;
+    const std::string folder = files_.currentDirectory();
+    print(folder.size() <= pathRoom ? folder : "..." + folder.substr(folder.size() - (pathRoom - 3)));
     std::vector<DirectoryEntry> matches = matchingEntries(files_, pattern);
     if (matches.empty()) {
         if (noneText.empty()) raiseError(err::fileNotFound, std::string(pattern));
