@@ -232,21 +232,17 @@ TEST(Listing, LongNamesAreCutToTheirCells) {
     EXPECT_EQ(l.row(4), " 99 Bytes free");
     EXPECT_EQ(l.row(5), "");
 
-    // A folder's path longer than its row is shown by its end.
-    HeadlessConsole deep;
-    deep.disk.files = {{"A.ZOR", ""}};
-    deep.disk.directory = "/home/" + std::string(90, 'p') + "/class-7b";
-    deep.console.moveCursor(1, 1);
-    deep.console.listFiles("*.ZOR");
-    EXPECT_EQ(deep.row(1), "..." + std::string(67, 'p') + "/class-7b");
-    EXPECT_EQ(deep.row(2), "A       .ZOR");
-    HeadlessConsole fits;
-    fits.disk.files = {{"A.ZOR", ""}};
-    fits.disk.directory = "/" + std::string(78, 'q');
-    fits.console.moveCursor(1, 1);
-    fits.console.listFiles("*.ZOR");
-    EXPECT_EQ(fits.row(1), fits.disk.directory);
-    EXPECT_EQ(fits.row(2), "A       .ZOR");
+    // A folder's path longer than its row is shown by its end; the entries stay on row 2.
+    const std::string deep = "/home/" + std::string(90, 'p') + "/class-7b", fits = "/" + std::string(78, 'q');
+    for (const auto& [folder, shown] : {std::pair{deep, "..." + std::string(67, 'p') + "/class-7b"}, std::pair{fits, fits}}) {
+        HeadlessConsole f;
+        f.disk.files = {{"A.ZOR", ""}};
+        f.disk.directory = folder;
+        f.console.moveCursor(1, 1);
+        f.console.listFiles("*.ZOR");
+        EXPECT_EQ(f.row(1), shown);
+        EXPECT_EQ(f.row(2), "A       .ZOR");
+    }
 
     struct Case { std::string name; size_t width; std::string shown; };
     const Case cases[] = {
