@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/problem_audit/audit_settings.hpp"
 #include "bench/problem_audit/exact.hpp"
 #include "bench/problem_audit/problem_checks.hpp"
 #include "tests/tutor/problems/operand_fixture.hpp"
@@ -77,6 +78,40 @@ TEST(ProblemChecks, EveryTypeSolvesItsQuestionFromTheStatement) {
             const std::vector<std::string> f = audit::checkProblem(p);
             EXPECT_TRUE(has(f, "key wrong") || has(f, "key rounded, not asked")) << p.answer;
         }
+}
+
+// At every audited setting, the seed-range ends included, every generated key with its last
+// digit one off is found: the checks judge the key from the statement, not from the key.
+TEST(ProblemChecks, AKeyOneDigitOffIsFoundAtEverySetting) {
+    long tried = 0;
+    for (const audit::NamedSetting& s : audit::auditSettings()) {
+        const int power = static_cast<int>(s.numbers.powerOfTen);
+        for (int area = 1; area <= tutor::categoryCount; ++area) {
+            common::RandomSource random;
+            tutor::Operands operands;
+            tutor::ProblemSet set;
+            for (int g = 0; g < 40; ++g) {
+                tutor::generateProblemSet(area, s.numbers, random, operands, set);
+                for (int type = 1; type <= tutor::generatedTypeCount[static_cast<size_t>(area)]; ++type) {
+                    audit::Problem p;
+                    p.category = area;
+                    p.type = type;
+                    p.statement = set.statement[static_cast<size_t>(area)][static_cast<size_t>(type)];
+                    p.answer = set.answer[static_cast<size_t>(area)][static_cast<size_t>(type)];
+                    for (size_t line = 0; line < 3; ++line) p.solution[line] = set.solution[static_cast<size_t>(type)][line + 1];
+                    const size_t last = p.answer.find_last_of("0123456789");
+                    ASSERT_NE(last, std::string::npos) << p.answer;
+                    char& digit = p.answer[last];
+                    digit = digit == '9' ? '8' : static_cast<char>(digit + 1);
+                    const std::vector<std::string> f = audit::checkProblem(p, power);
+                    EXPECT_TRUE(std::any_of(f.begin(), f.end(), [](const std::string& one) { return !audit::isApart(one); }))
+                        << s.name << " " << area << "." << type << " key" << p.answer << "\n" << p.statement;
+                    ++tried;
+                }
+            }
+        }
+    }
+    EXPECT_GT(tried, 24L * 30 * 40 - 1);
 }
 
 struct Case {
